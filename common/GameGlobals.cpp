@@ -1,0 +1,30 @@
+#include "common/GameGlobals.h"
+
+int PrenextCount = 1;
+
+int music = 1;
+int effects = 1;
+
+bool isIphone5 = false;
+int I5_Height = 0;
+int I5_Width = 0;
+float BtnScaleY = 1.0f;
+bool isIphone6 = false;
+bool isIphone = false;
+
+LockedString MoreAppPath;
+std::atomic<bool> isMoreAppShowFromService{false};
+std::atomic<bool> isshowFullAdAtLevelScreenFromService{false};
+std::atomic<float> ScalePixels{100.0f};
+
+int LanguageID = 13;
+float GlobalSizeX = 0;
+float GlobalSizeY = 0;
+engine::Size My_ScreenSize;
+bool isMainScreen = false;
+bool viewscaleonce = false;
+bool isVekPromotionExist = false;
+int whichLevel = 0;
+MoreAppBTNCommon* MoreBTNExit = nullptr;
+
+int selectedPhase = 1;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+
+#include "common/LockedString.h"
+#include "engine/base/Size.h"
+
+class MoreAppBTNCommon;
+
+// Page of the level screen that holds the activity shown or entered (1 to 3).
+extern int PrenextCount;
+
+// Sound switches, 1 = on: applied as the music and the effects volume.
+extern int music;
+extern int effects;
+
+// Layout values; the launch forces the tall layout.
+extern bool isIphone5;
+extern int I5_Height;
+extern int I5_Width;
+extern float BtnScaleY;
+extern bool isIphone6;
+extern bool isIphone;
+
+// Written by the platform's callbacks, possibly from another thread.
+extern LockedString MoreAppPath;
+extern std::atomic<bool> isMoreAppShowFromService;
+extern std::atomic<bool> isshowFullAdAtLevelScreenFromService;
+extern std::atomic<float> ScalePixels;
+
+// Shell state.
+extern int LanguageID;
+extern float GlobalSizeX;
+extern float GlobalSizeY;
+extern engine::Size My_ScreenSize;
+extern bool isMainScreen;
+extern bool viewscaleonce;
+extern bool isVekPromotionExist;
+extern int whichLevel;
+// The exit popup's more-apps button; cleared when that button goes away.
+extern MoreAppBTNCommon* MoreBTNExit;
+
+// Face painting's current phase (1 to 5); the twin gesture sprite reads it.
+extern int selectedPhase;
