@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/GameGlobals.h"
+#include "host/NativeCallbacks.h"
+
+namespace host {
+
+// The game as the host starts it. The host calls, once per process and in this order:
+// registerGlobals, registerNatives, startHook; then the application's GL-context hook and its
+// launch handler (engine::Application), exactly as the platform entry does.
+class GameEntry {
+  public:
+    virtual ~GameEntry() = default;
+
+    // The game's start hook: creates the application object (it owns it for the process).
+    virtual void startHook() = 0;
+    // Game-wide values that scripts read with `expect global NAME VALUE`.
+    virtual void registerGlobals(GameGlobals& globals) { (void)globals; }
+    // The platform's native callbacks that scripts call with `native NAME ARGS...`.
+    virtual void registerNatives(NativeCallbacks& natives) { (void)natives; }
+};
+
+// Defined by the game library; the glimmerwick executable starts this entry. Until the game
+// library has sources, the executable runs an empty entry instead.
+GameEntry& gameEntry();
+
+}  // namespace host
