@@ -1,0 +1,11 @@
+#include "engine/render/GLContext.h"
+
+namespace engine {
+
+GLContext::~GLContext() {
+    if (current_ == this) {
+        current_ = nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/TextureCache.h"
+
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    // Never destroyed: textures outlive static destruction of the GL context otherwise.
+    static auto* cache = new TextureCache();
+    return *cache;
+}
+
+std::string TextureCache::resolve(const std::string& file) {
+    return file;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+    const std::string path = resolve(file);
+    if (Texture* cached = textureForKey(path)) {
+        return cached;
+    }
+    if (path.empty() || !std::filesystem::is_regular_file(path)) {
+        log("TextureCache: picture \"%s\" not found", file.c_str());
+        return nullptr;
+    }
+    Image image;
+    Texture* texture = image.initWithFile(path) ? Texture::createFromImage(image) : nullptr;
+    if (!texture) {
+        log("TextureCache: picture \"%s\" cannot be decoded", file.c_str());
+        return nullptr;
+    }
+    textures_.emplace(path, Retained<Texture>(texture));
+    return texture;
+}
+
+Texture* TextureCache::textureForKey(const std::string& file) const {
+    auto found = textures_.find(resolve(file));
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& file) {
+    textures_.erase(resolve(file));
+}
+
+void TextureCache::removeAll() {
+    textures_.clear();
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+}  // namespace engine
