@@ -4,7 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/base/ReleasePool.h"
+#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "host/AssetManifest.h"
 
 namespace {
@@ -73,20 +78,27 @@ TEST(AssetPack, HoldsEveryManifestEntryAtItsSize) {
     }
 }
 
-TEST(AssetPack, SkeletonComesWithItsAtlasAndPage) {
-    for (const char* name : {"Chratures copy.json", "Chratures copy.atlas", "Chratures copy.png"}) {
-        EXPECT_TRUE(std::filesystem::exists(kPack + "/Vek/" + name)) << name;
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(AssetPack, TitleCharacterLoadsWithItsFourAnimations) {
+    ASSERT_TRUE(std::filesystem::exists(kPack + "/Vek/Chratures copy.png"));
+    std::string error;
+    engine::Atlas atlas;
+    ASSERT_TRUE(engine::Atlas::parse(readText(kPack + "/Vek/Chratures copy.atlas"), atlas, error))
+        << error;
+    engine::SkeletonData* data = engine::SkeletonData::create(
+        readText(kPack + "/Vek/Chratures copy.json"), std::move(atlas), 1.0f, error);
+    ASSERT_NE(data, nullptr) << error;
+    std::vector<std::pair<std::string, double>> animations;
+    for (const engine::Animation& animation : data->animations()) {
+        animations.emplace_back(animation.name(), animation.duration());
     }
-    std::ifstream json(kPack + "/Vek/Chratures copy.json");
-    std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
-    size_t idle = text.find("\"Idle\"");
-    size_t idleEb = text.find("\"Idle_EB\"");
-    size_t happy = text.find("\"Happy\"");
-    size_t tap = text.find("\"Tap\"");
-    ASSERT_NE(tap, std::string::npos);
-    EXPECT_LT(idle, idleEb);
-    EXPECT_LT(idleEb, happy);
-    EXPECT_LT(happy, tap);
+    EXPECT_EQ(animations, (std::vector<std::pair<std::string, double>>{
+                              {"Idle", 2.0}, {"Idle_EB", 1.5}, {"Happy", 1.8}, {"Tap", 1.2}}));
+    engine::ReleasePool::instance().drain();
 }
 
 }  // namespace
