@@ -208,4 +208,24 @@ TEST(SkeletonLoad, MalformedFilesAreRejected) {
     ReleasePool::instance().drain();
 }
 
+TEST(SkeletonLoad, AssetPackSkeletonLoads) {
+    const std::string folder = std::string(GW_ASSET_PACK) + "/Vek/";
+    const auto read = [&](const char* name) {
+        std::ifstream in(folder + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    Atlas atlas;
+    std::string error;
+    ASSERT_TRUE(Atlas::parse(read("Chratures copy.atlas"), atlas, error)) << error;
+    SkeletonData* data = SkeletonData::create(read("Chratures copy.json"), atlas, 1.0f, error);
+    ASSERT_NE(data, nullptr) << error;
+    ASSERT_NE(data->findAnimation("Idle_EB"), nullptr);
+    EXPECT_DOUBLE_EQ(data->findAnimation("Idle_EB")->duration(), 1.5);
+    Skeleton skeleton(data);
+    EXPECT_EQ(skeleton.bounds(), Rect(-200, 0, 400, 1000));
+    ReleasePool::instance().drain();
+}
+
 }  // namespace
