@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/actions/InstantAction.h"
+
+namespace engine {
+
+// Makes the target invisible.
+class Hide : public InstantAction {
+  public:
+    static Hide* create();
+    void update(float t) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/actions/MoveTo.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+MoveTo* MoveTo::create(float duration, Vec2 position) {
+    auto* action = new (std::nothrow) MoveTo();
+    if (action != nullptr) {
+        action->end_ = position;
+    }
+    return autoreleaseIfInitialised(action, action && action->initWithDelta(duration, {}));
+}
+
+void MoveTo::startWithTarget(Node* target) {
+    MoveBy::startWithTarget(target);
+    delta_ = end_ - start_;
+}
+
+}  // namespace engine

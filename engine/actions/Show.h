@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/actions/InstantAction.h"
+
+namespace engine {
+
+// Makes the target visible.
+class Show : public InstantAction {
+  public:
+    static Show* create();
+    void update(float t) override;
+};
+
+}  // namespace engine
