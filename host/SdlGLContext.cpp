@@ -23,13 +23,13 @@ void askForAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, wanted.redBits);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, wanted.greenBits);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, wanted.blueBits);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, wanted.alphaBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, wanted.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, wanted.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, wanted.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, wanted.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, wanted.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, wanted.depth);
     // Clipping nodes need the stencil whatever the application asked for.
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, std::max(8, wanted.stencilBits));
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, std::max(8, wanted.stencil));
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 

@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/render/GLContext.h"
 
-struct GLContextAttributes {
-    int red = 8, green = 8, blue = 8, alpha = 8;
-    int depth = 24, stencil = 8;
-    int multisamplingCount = 0;
-};
+namespace engine {
 
 struct MessageBoxRecord {
     std::string title;

@@ -6,8 +6,8 @@ namespace engine {
 
 // What the application asks of the GL surface; recorded from its context-attribute hook.
 struct GLContextAttributes {
-    int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8;
-    int depthBits = 24, stencilBits = 8;
+    int red = 8, green = 8, blue = 8, alpha = 8;
+    int depth = 24, stencil = 8;
     int multisamplingCount = 0;
     bool operator==(const GLContextAttributes&) const = default;
 };
