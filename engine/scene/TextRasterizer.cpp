@@ -307,6 +307,11 @@ std::vector<uint8_t> compose(const Coverage& fill, const Coverage* outline, cons
     return pixels;
 }
 
+// Dimensions hold even without text; otherwise an empty text has no size.
+Size emptyTextSize(const TextStyle& style) {
+    return style.dimensions.width > 0 && style.dimensions.height > 0 ? style.dimensions : Size();
+}
+
 bool saysBold(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -334,7 +339,7 @@ std::string TextRasterizer::resolveFont(const std::string& requestedName, const 
 
 Size TextRasterizer::measure(std::string_view text, const TextStyle& style) {
     if (text.empty()) {
-        return {};
+        return emptyTextSize(style);
     }
     FontLibrary& library = FontLibrary::instance();
     std::lock_guard lock(library.mutex());
@@ -349,6 +354,7 @@ Size TextRasterizer::measure(std::string_view text, const TextStyle& style) {
 TextImage TextRasterizer::render(std::string_view text, const TextStyle& style) {
     TextImage image;
     if (text.empty()) {
+        image.contentSize = emptyTextSize(style);
         return image;
     }
     FontLibrary& library = FontLibrary::instance();

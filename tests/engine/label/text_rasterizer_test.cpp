@@ -54,10 +54,11 @@ TEST(TextRasterizer, ExtentGrowsWithTextAndSize) {
     EXPECT_NEAR(shortText.height, 20 * 1.164f, 1.0f);
 }
 
-TEST(TextRasterizer, EmptyTextHasNoSize) {
+TEST(TextRasterizer, EmptyTextHasNoSizeUnlessDimensionsAreSet) {
     EXPECT_EQ(TextRasterizer::measure("", style(30)), Size());
+    EXPECT_EQ(TextRasterizer::measure("", style(30, {200, 0})), Size());
     const TextImage image = TextRasterizer::render("", style(30, {200, 100}));
-    EXPECT_EQ(image.contentSize, Size());
+    EXPECT_EQ(image.contentSize, Size(200, 100));
     EXPECT_TRUE(image.pixels.empty());
 }
 
