@@ -1,5 +1,7 @@
 #include "engine/director/Director.h"
 
+#include "engine/render/Renderer.h"
+
 #include <utility>
 
 #include "engine/base/ReleasePool.h"
@@ -138,10 +140,16 @@ void Director::endScene(Scene* scene) {
 }
 
 void Director::drawScene() {
-    // The renderer fills this step; without one nothing is drawn.
+    // Without a renderer nothing is drawn.
     if (renderer_ == nullptr || running_ == nullptr) {
         return;
     }
+    if (!(renderer_->designSize() == windowSize())) {
+        renderer_->setDesignSize(windowSize());
+    }
+    renderer_->beginFrame();
+    running_->visit(*renderer_, AffineTransform::identity(), 0);
+    renderer_->endFrame();
 }
 
 }  // namespace engine

@@ -215,6 +215,7 @@ void Renderer::popTarget() {
 bool Renderer::beginClip(float alphaThreshold) {
     flush();
     RenderTarget& current = targets_.back();
+    bindTarget(current);
     if (!current.hasStencil && current.attachStencil) {
         current.hasStencil = current.attachStencil();
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 #include "engine/render/Image.h"
 
 namespace engine {

@@ -1,6 +1,8 @@
 #include "engine/scene/ColorLayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderCache.h"
 
 namespace engine {
 
@@ -29,6 +31,14 @@ bool ColorLayer::initWithColor(Rgba color, float width, float height) {
     return true;
 }
 
-void ColorLayer::draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
+void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    const Rgb c = displayedColor();
+    const Quad quad = Quad::make(nodeToWorld, Rect(Vec2(), contentSize()), 0, 0, 1, 1,
+                                 {c.r, c.g, c.b, displayedOpacity()});
+    const QuadMaterial material{nullptr,
+                                ShaderCache::instance().program(ShaderCache::kPositionColor),
+                                nullptr, BlendFunc::straight()};
+    renderer.drawQuad(quad, material, globalZOrder());
+}
 
 }  // namespace engine

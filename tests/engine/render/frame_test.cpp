@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/director/Director.h"
+#include "engine/io/Files.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "support/DirectorFixture.h"
+#include "support/GLTestContext.h"
+#include "support/TempFolder.h"
+
+using namespace engine;
+using testsupport::glRenderer;
+using testsupport::pixelAt;
+
+namespace {
+
+class FrameTest : public gwtest::DirectorFixture {
+  protected:
+    void SetUp() override {
+        DirectorFixture::SetUp();
+        Director::instance().setRenderer(&glRenderer());
+    }
+    void TearDown() override {
+        Director::instance().setRenderer(nullptr);
+        DirectorFixture::TearDown();
+    }
+};
+
+TEST_F(FrameTest, DirectorDrawsTheRunningSceneEveryFrame) {
+    Scene* scene = runNewScene();
+    ColorLayer* layer = ColorLayer::create({255, 0, 0, 255}, 384, 512);
+    scene->addChild(layer);
+    stepFrames(1);
+    Image* frame = glRenderer().captureFrame();
+    EXPECT_EQ(pixelAt(*frame, 10, 1000), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(*frame, 400, 1000), (Rgba{0, 0, 0, 255}));
+    layer->setVisible(false);
+    stepFrames(1);
+    EXPECT_EQ(pixelAt(*glRenderer().captureFrame(), 10, 1000), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(FrameTest, DesignResolutionIsFittedOntoTheFrame) {
+    gwtest::resetDirector(Size(384, 512));  // the 768 × 1024 frame shows it at twice the size
+    Scene* scene = runNewScene();
+    scene->addChild(ColorLayer::create({0, 0, 255, 255}, 192, 256));
+    stepFrames(1);
+    Image* frame = glRenderer().captureFrame();
+    EXPECT_EQ(pixelAt(*frame, 383, 1023), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(pixelAt(*frame, 384, 1023), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(*frame, 0, 511), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(FrameTest, ScreenCaptureWritesTheFrameAsPng) {
+    test::TempFolder folder;
+    Scene* scene = runNewScene();
+    scene->addChild(ColorLayer::create({0, 255, 0, 255}, 10, 10));
+    stepFrames(1);
+    const std::string file = folder.path() + "shot.png";
+    ASSERT_TRUE(glRenderer().saveFrameToFile(file));
+    Image shot;
+    ASSERT_TRUE(shot.initWithFile(file));
+    EXPECT_EQ(shot.width(), 768);
+    EXPECT_EQ(shot.height(), 1024);
+    EXPECT_EQ(pixelAt(shot, 5, 1020), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(pixelAt(shot, 5, 1000), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(FrameTest, RelativeSaveNamesGoToTheWritableFolder) {
+    test::TempFolder folder;
+    const std::string before = Files::instance().writablePath();
+    Files::instance().setWritablePath(folder.path());
+    RenderTexture* rt = RenderTexture::create(2, 2);
+    EXPECT_TRUE(rt->saveToFile("Shoes.png", true));
+    EXPECT_FALSE(folder.read("Shoes.png").empty());
+    Files::instance().setWritablePath(before);
+}
+
+}  // namespace
