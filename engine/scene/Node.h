@@ -121,7 +121,7 @@ class Node : public Object {
     Vec2 toNodeSpaceAR(Vec2 worldPoint) const;
     Vec2 toWorldSpaceAR(Vec2 nodePoint) const;
     // (0, 0, width, height) under the node-to-parent transform, in the parent's space.
-    Rect boundingBox() const;
+    virtual Rect boundingBox() const;
 
     // Lifecycle. Overrides call the base version.
     virtual void onEnter();

@@ -5,6 +5,7 @@
 namespace engine {
 
 void RegionAttachment::setRegion(const AtlasRegion& region) {
+    page = region.page;
     u = region.u;
     v = region.v;
     u2 = region.u2;

@@ -22,7 +22,8 @@ class RegionAttachment : public Attachment {
     // The quad corners (bottom left, bottom right, top right, top left) under `boneToSkeleton`.
     void corners(const AffineTransform& boneToSkeleton, Vec2 out[4]) const;
 
-    Texture* texture = nullptr;  // non-owning; the skeleton node keeps its atlas pages alive
+    Texture* texture = nullptr;  // non-owning; the skeleton data keeps its atlas pages alive
+    int page = -1;               // the atlas page the region comes from, -1 for none
     float u = 0, v = 0, u2 = 1, v2 = 1;
     bool rotated = false;  // the region is packed turned by 90 degrees
     float regionWidth = 0, regionHeight = 0;

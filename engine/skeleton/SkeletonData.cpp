@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/render/Texture.h"
+#include "engine/skeleton/RegionAttachment.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace engine {
@@ -19,6 +21,27 @@ SkeletonData* SkeletonData::create(std::string_view json, Atlas atlas, float sca
     }
     data->autorelease();
     return data;
+}
+
+SkeletonData::~SkeletonData() = default;
+
+void SkeletonData::setPageTexture(size_t page, Texture* texture) {
+    if (page >= atlas_.pages().size()) {
+        return;
+    }
+    pageTextures_.resize(atlas_.pages().size());
+    pageTextures_[page] = texture;
+    for (const auto& skin : skins_) {
+        skin->forEach([&](Attachment& a) {
+            if (a.kind() != Attachment::Kind::Region) {
+                return;
+            }
+            auto& region = static_cast<RegionAttachment&>(a);
+            if (region.page == static_cast<int>(page)) {
+                region.texture = texture;
+            }
+        });
+    }
 }
 
 const Animation* SkeletonData::findAnimation(std::string_view name) const {

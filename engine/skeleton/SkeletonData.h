@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/Retained.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/Bone.h"
@@ -13,6 +14,8 @@
 #include "engine/skeleton/Slot.h"
 
 namespace engine {
+
+class Texture;
 
 // Loaded skeleton: bones, slots, skins and animations, shared by every node made from it.
 //
@@ -27,6 +30,7 @@ class SkeletonData : public Object {
     // a region the atlas lacks. Lengths are multiplied by `scale`.
     static SkeletonData* create(std::string_view json, Atlas atlas, float scale,
                                 std::string& error);
+    ~SkeletonData() override;
 
     const Atlas& atlas() const { return atlas_; }
     const std::vector<BoneData>& bones() const { return bones_; }
@@ -40,6 +44,9 @@ class SkeletonData : public Object {
     // -1 when absent.
     int findBone(std::string_view name) const;
     int findSlot(std::string_view name) const;
+    // Gives every region attachment on atlas page `page` that page's texture (null: not drawn)
+    // and keeps the texture alive.
+    void setPageTexture(size_t page, Texture* texture);
 
   private:
     SkeletonData() = default;
@@ -51,6 +58,7 @@ class SkeletonData : public Object {
     std::vector<std::unique_ptr<Skin>> skins_;
     size_t defaultSkin_ = 0;
     std::vector<Animation> animations_;
+    std::vector<Retained<Texture>> pageTextures_;
 };
 
 }  // namespace engine
