@@ -18,6 +18,7 @@ std::atomic<bool> isshowFullAdAtLevelScreenFromService{false};
 std::atomic<float> ScalePixels{100.0f};
 
 int LanguageID = 13;
+const engine::PlistValue* towerPositions = nullptr;
 float GlobalSizeX = 0;
 float GlobalSizeY = 0;
 engine::Size My_ScreenSize;

@@ -5,6 +5,10 @@
 #include "common/LockedString.h"
 #include "engine/base/Size.h"
 
+namespace engine {
+class PlistValue;
+}
+
 class MoreAppBTNCommon;
 
 // Page of the level screen that holds the activity shown or entered (1 to 3).
@@ -30,6 +34,8 @@ extern std::atomic<float> ScalePixels;
 
 // Shell state.
 extern int LanguageID;
+// The language table loaded at launch; null when it could not be read. Nothing reads it.
+extern const engine::PlistValue* towerPositions;
 extern float GlobalSizeX;
 extern float GlobalSizeY;
 extern engine::Size My_ScreenSize;

@@ -1,0 +1,111 @@
+#include "support/ShellFixture.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Application.h"
+#include "engine/io/Files.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/native/NativeMethods.h"
+#include "host/PlatformClasses.h"
+
+namespace shelltest {
+namespace {
+
+struct Method {
+    const char* className;
+    const char* name;
+    const char* signature;
+};
+
+const std::vector<Method>& platformTable() {
+    using C = host::PlatformClasses;
+    static const char* none = "()V";
+    static const char* text = "(Ljava/lang/String;)V";
+    static const std::vector<Method> table = {
+        {C::activity, "getInstance", none},
+        {C::activity, "showMore", none},
+        {C::activity, "hideMore", none},
+        {C::activity, "mainScreenTrue", none},
+        {C::activity, "mainScreenFalse", none},
+        {C::activity, "adshow", none},
+        {C::activity, "adhide", none},
+        {C::activity, "call_multilang", text},
+        {C::activity, "MoreAppBTNOnClickListenerF", none},
+        {C::engineActivity, "showInterstitialAd", none},
+        {C::adActivity, "showInterstitialAd", none},
+        {C::adActivity, "showRectAd", none},
+        {C::adActivity, "hideRectAd", none},
+        {C::adActivity, "showVideoAd", none},
+        {C::videoAdActivity, "showAdColonyVideoAd", none},
+        {C::bridge, "SaveImageAndroidJNI", text},
+        {C::bridge, "SaveImageToGallery", text},
+        {C::bridge, C::resumeNoticeMethod, none},
+        {C::drawingView, "multitouchon", none},
+        {C::drawingView, "multitouchoff", none},
+        {C::analytics, "setTrackerWithTrackingId", text},
+        {C::analytics, "sendScreen", text},
+        {C::analytics, "sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"},
+        {C::analytics, "setCustomDimension", "(ILjava/lang/String;)V"},
+        {C::analytics, "setDispatchInterval", "(I)V"},
+        {C::analytics, "setTrackUncaughtExceptions", "(Z)V"},
+    };
+    return table;
+}
+
+}  // namespace
+
+void registerPlatformMethods() {
+    engine::NativeMethods& natives = engine::NativeMethods::instance();
+    for (const Method& m : platformTable()) {
+        natives.registerStaticMethod(m.className, m.name, m.signature,
+                                     [](const engine::NativeArguments&) {});
+    }
+}
+
+void ShellFixture::SetUp() {
+    DirectorFixture::SetUp();
+    engine::Files::instance().setWritablePath(writable_.path());
+    engine::SettingsStore::closeInstance();
+    engine::NativeMethods::instance().clear();
+    registerPlatformMethods();
+    engine::AudioEngine::instance().reset();
+    engine::Application::clearRecords();
+    engine::Log::setEcho(false);
+    engine::Log::clear();
+}
+
+void ShellFixture::TearDown() {
+    DirectorFixture::TearDown();
+    engine::SettingsStore::closeInstance();
+    engine::NativeMethods::instance().clear();
+}
+
+std::vector<std::string> ShellFixture::platformMethods() const {
+    std::vector<std::string> names;
+    for (const engine::NativeCall& call : engine::NativeMethods::instance().calls()) {
+        names.push_back(call.methodName);
+    }
+    return names;
+}
+
+size_t ShellFixture::platformCallCount(const std::string& method) const {
+    size_t n = 0;
+    for (const engine::NativeCall& call : engine::NativeMethods::instance().calls()) {
+        n += call.methodName == method ? 1 : 0;
+    }
+    return n;
+}
+
+void ShellFixture::clearPlatformCalls() {
+    engine::NativeMethods::instance().clearCalls();
+}
+
+void ShellFixture::removeAllPlatformMethods() {
+    engine::NativeMethods::instance().clear();
+}
+
+void ShellFixture::reopenSettings() {
+    engine::SettingsStore::closeInstance();
+}
+
+}  // namespace shelltest

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/DirectorFixture.h"
+#include "support/TempFolder.h"
+
+namespace shelltest {
+
+// A game-shell test: a fresh director, a fresh writable folder with an empty settings store,
+// every platform method the game calls registered (each call recorded, doing nothing), the
+// audio record, the log and the application's records emptied.
+class ShellFixture : public gwtest::DirectorFixture {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Names of the platform methods called since SetUp (or clearPlatformCalls), in order.
+    std::vector<std::string> platformMethods() const;
+    // Calls of one method, with their arguments.
+    size_t platformCallCount(const std::string& method) const;
+    void clearPlatformCalls();
+    // Every platform method gone, as on a device without the platform's classes.
+    void removeAllPlatformMethods();
+    // Forgets the settings store in memory; the next use reads it from disk, like a new process.
+    void reopenSettings();
+
+    const test::TempFolder& writable() const { return writable_; }
+
+  private:
+    test::TempFolder writable_;
+};
+
+// Registers every static method the game calls on the platform's classes, each doing nothing.
+void registerPlatformMethods();
+
+}  // namespace shelltest
