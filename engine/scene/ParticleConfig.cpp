@@ -48,8 +48,8 @@ bool ParticleConfig::read(const ParticleKeys& keys, ParticleConfig& out, std::st
     out = ParticleConfig();
     out.maxParticles = static_cast<int>(
         std::clamp(r.get("maxParticles"), 0.0f, static_cast<float>(kMaxParticleLimit)));
-    out.duration = r.get("duration", static_cast<float>(kEndless));
-    if (out.duration < 0) {
+    out.duration = keys.number("duration", kEndless);
+    if (!std::isfinite(out.duration) || out.duration < 0) {
         out.duration = kEndless;
     }
     out.lifespan = std::max(0.0f, r.get("particleLifespan"));
