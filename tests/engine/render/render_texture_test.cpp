@@ -73,6 +73,16 @@ TEST_F(RenderTextureTest, NewOneIsTransparentBlackAndDrawnNodesKeepOnlyTheirOwnT
     EXPECT_EQ(pixelAt(*image, 10, 8 - 4), (Rgba{0, 0, 0, 0}));
 }
 
+TEST_F(RenderTextureTest, OtherColourFormatsReadBackAsRgba) {
+    for (PixelFormat format : {PixelFormat::RGBA4444, PixelFormat::RGB565}) {
+        RenderTexture* rt = RenderTexture::create(6, 4, format);
+        ASSERT_NE(rt, nullptr);
+        EXPECT_EQ(rt->texture()->pixelFormat(), format);
+        rt->clear({1, 1, 1, 1});
+        EXPECT_EQ(pixelAt(*rt->readImage(), 5, 3), (Rgba{255, 255, 255, 255}));
+    }
+}
+
 TEST_F(RenderTextureTest, BeginKeepsContentsAndBeginClearedClears) {
     RenderTexture* rt = RenderTexture::create(4, 4);
     Sprite* a = solid({0, 0, 255, 255}, 2, 4);

@@ -128,49 +128,38 @@ TEST_F(RendererTest, WholeBufferUpdateReplacesThePicture) {
     EXPECT_EQ(framePixel(1, 1022), (Rgba{255, 255, 255, 255}));
 }
 
-// Two sprites on one hue-style program, each with its own state, keep their own colours.
-TEST_F(RendererTest, ProgramStatesOnOneProgramKeepTheirOwnUniforms) {
-    const char* fragment = R"(
-precision mediump float;
-varying vec2 v_texCoord;
-uniform sampler2D u_texture;
-uniform mat3 u_hue;
-uniform float u_alpha;
-void main() {
-    vec4 t = texture2D(u_texture, v_texCoord);
-    gl_FragColor = vec4(u_hue * t.rgb, t.a * u_alpha);
-}
-)";
-    ShaderProgram* program =
-        ShaderProgram::createWithSources(ShaderProgram::kStandardVertexShader, fragment);
-    ASSERT_NE(program, nullptr);
-    ShaderCache::instance().addProgram(program, "hue_program");
-    auto hueState = [&](float hue) {
-        ProgramState* state = ProgramState::create(ShaderCache::instance().program("hue_program"));
-        state->setUniformFloat("u_alpha", 1.0f);
-        state->setUniformCallback("u_hue", [hue](ShaderProgram&, GLint location) {
-            const float c = std::cos(hue);
-            const float s = std::sin(hue);
-            const float a = (1 + 2 * c) / 3;
-            const float b = (1 - c) / 3 + s / std::sqrt(3.0f);
-            const float d = (1 - c) / 3 - s / std::sqrt(3.0f);
-            const float m[9] = {a, b, d, d, a, b, b, d, a};
-            glUniformMatrix3fv(location, 1, GL_FALSE, m);
-        });
-        return state;
+// Every pixel format uploads with tightly packed rows (width 3: odd row lengths).
+TEST_F(RendererTest, PixelFormatsUploadAndDraw) {
+    struct Case {
+        const char* name;
+        PixelFormat format;
+        std::vector<uint8_t> pixel;  // one pixel, repeated three times
+        Rgba expected;               // drawn straight over opaque black
     };
-    Texture* red = solid({255, 0, 0, 255});
-    QuadMaterial left{red, nullptr, hueState(0.0f), BlendFunc::premultiplied()};
-    QuadMaterial right{red, nullptr, hueState(2.0943951f), BlendFunc::premultiplied()};
-    drawRect(Rect(0, 0, 10, 10), left);
-    drawRect(Rect(10, 0, 10, 10), right);
-    Image* frame = glRenderer().captureFrame();
-    const Rgba l = pixelAt(*frame, 5, 1019);
-    const Rgba r = pixelAt(*frame, 15, 1019);
-    EXPECT_EQ(l, (Rgba{255, 0, 0, 255}));
-    EXPECT_LE(r.r, 1);
-    EXPECT_GE(r.g, 254);
-    EXPECT_LE(r.b, 1);
+    const std::vector<Case> cases = {
+        {"RGBA8888", PixelFormat::RGBA8888, {10, 20, 30, 255}, {10, 20, 30, 255}},
+        {"RGB888", PixelFormat::RGB888, {40, 50, 60}, {40, 50, 60, 255}},
+        {"RGB565", PixelFormat::RGB565, {0x1f, 0xf8}, {255, 0, 255, 255}},  // 0xf81f
+        {"A8", PixelFormat::A8, {255}, {0, 0, 0, 255}},  // black texel, fully covering
+        {"I8", PixelFormat::I8, {100}, {100, 100, 100, 255}},
+        {"AI88", PixelFormat::AI88, {200, 255}, {200, 200, 200, 255}},
+        {"RGBA4444", PixelFormat::RGBA4444, {0x0f, 0xf0}, {255, 0, 0, 255}},  // 0xf00f
+        {"RGB5A1", PixelFormat::RGB5A1, {0xc1, 0x07}, {0, 255, 0, 255}},      // 0x07c1
+    };
+    for (const Case& c : cases) {
+        glRenderer().beginFrame();
+        std::vector<uint8_t> row;
+        for (int i = 0; i < 3; ++i) {
+            row.insert(row.end(), c.pixel.begin(), c.pixel.end());
+        }
+        ASSERT_EQ(row.size(), 3u * static_cast<size_t>(Texture::bytesPerPixel(c.format))) << c.name;
+        Texture* t = Texture::createFromPixels(row.data(), c.format, 3, 1, Size(3, 1));
+        ASSERT_NE(t, nullptr) << c.name;
+        QuadMaterial m = textured(t);
+        m.blend = BlendFunc::straight();
+        drawRect(Rect(0, 0, 3, 1), m);
+        EXPECT_EQ(framePixel(1, 1023), c.expected) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/actions/FrameAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/ReleasePool.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/FrameCache.h"
@@ -307,6 +309,54 @@ TEST_F(SpriteTest, FrameCacheLooksFramesUpByName) {
     ReleasePool::instance().drain();
     FrameCache::instance().removeUnusedSpriteFrames();
     EXPECT_EQ(FrameCache::instance().spriteFrameByName("part"), nullptr);
+}
+
+// Two sprites on one hue-style program, each with its own state, keep their own colours.
+TEST_F(SpriteTest, HueStyleSpritesShareAProgramAndKeepTheirOwnUniforms) {
+    const char* fragment = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform mat3 u_hue;
+uniform float u_alpha;
+void main() {
+    vec4 t = texture2D(u_texture, v_texCoord);
+    gl_FragColor = vec4(u_hue * t.rgb, t.a * u_alpha);
+}
+)";
+    if (!ShaderCache::instance().program("hue_program")) {
+        ShaderCache::instance().addProgram(
+            ShaderProgram::createWithSources(ShaderProgram::kStandardVertexShader, fragment),
+            "hue_program");
+    }
+    ShaderProgram* program = ShaderCache::instance().program("hue_program");
+    ASSERT_NE(program, nullptr);
+    const std::string file = png("hue.png", 4, 4, kRed);
+    auto hueSprite = [&](float hue, float x) {
+        Sprite* sprite = Sprite::create(file);
+        ProgramState* state = ProgramState::create(program);
+        state->setUniformFloat("u_alpha", 1.0f);
+        state->setUniformCallback("u_hue", [hue](ShaderProgram&, GLint location) {
+            const float c = std::cos(hue);
+            const float s = std::sin(hue);
+            const float a = (1 + 2 * c) / 3;
+            const float b = (1 - c) / 3 + s / std::sqrt(3.0f);
+            const float d = (1 - c) / 3 - s / std::sqrt(3.0f);
+            const float m[9] = {a, b, d, d, a, b, b, d, a};
+            glUniformMatrix3fv(location, 1, GL_FALSE, m);
+        });
+        sprite->setProgramState(state);
+        sprite->setColor({0, 0, 255});  // the hue program ignores the vertex colour
+        sprite->setPosition(x, 2);
+        return sprite;
+    };
+    Node* root = Node::create();
+    root->addChild(hueSprite(0.0f, 2));
+    root->addChild(hueSprite(2.0943951f, 6));  // a third of a turn: red becomes green
+    Image* frame = drawAndCapture(root);
+    EXPECT_EQ(glRenderer().drawCalls(), 2);
+    EXPECT_TRUE(near(pixelAt(*frame, 1, 1022), kRed));
+    EXPECT_TRUE(near(pixelAt(*frame, 5, 1022), {0, 255, 0, 255}));
 }
 
 }  // namespace
