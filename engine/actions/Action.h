@@ -23,6 +23,8 @@ class Action : public Object {
     virtual bool isDone() const = 0;
     // Seconds; 0 for instant actions.
     virtual float duration() const = 0;
+    // True for actions that never end (Forever, and sequences that end in one).
+    virtual bool isEndless() const { return false; }
 
     Node* target() const { return target_; }
     int tag() const { return tag_; }

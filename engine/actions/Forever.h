@@ -14,6 +14,7 @@ class Forever : public Action {
     void step(float dt) override;
     void update(float t) override;
     bool isDone() const override { return false; }
+    bool isEndless() const override { return true; }
     float duration() const override { return 0; }
 
   private:

@@ -40,6 +40,15 @@ void Sequence::finishCurrent() {
     ++current_;
 }
 
+void Sequence::step(float dt) {
+    const bool inEndlessTail = isEndless() && currentStarted_ && current_ + 1 == actions_.size();
+    if (inEndlessTail) {
+        actions_.back()->step(dt);
+    } else {
+        TimedAction::step(dt);
+    }
+}
+
 void Sequence::update(float t) {
     const double time = static_cast<double>(t) * duration();
     // Every action before the last ends once the time reaches its end; the last one takes

@@ -9,12 +9,17 @@ namespace engine {
 
 // Runs its actions one after another. Each one starts (reading its start values) when the
 // sequence reaches it. Owns the actions; never clones them. Null entries are skipped.
+// A sequence whose last action never ends (a Forever) runs that action for good once it is
+// reached; its duration is that of the actions before it.
 class Sequence : public TimedAction {
   public:
     static Sequence* create(std::vector<Action*> actions);
     void startWithTarget(Node* target) override;
     void stop() override;
+    void step(float dt) override;
     void update(float t) override;
+    bool isDone() const override { return !isEndless() && TimedAction::isDone(); }
+    bool isEndless() const override { return !actions_.empty() && actions_.back()->isEndless(); }
 
   private:
     bool initWithActions(std::vector<Action*> actions);

@@ -266,6 +266,12 @@ void Node::removeFromParent(bool cleanup) {
     }
 }
 
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (child != nullptr && child->parent_ == this) {
+        child->setLocalZOrder(localZOrder);
+    }
+}
+
 Node* Node::getChildByTag(int tag) const {
     const auto it = std::find_if(children_.begin(), children_.end(),
                                  [tag](const Node* child) { return child->tag_ == tag; });

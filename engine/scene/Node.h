@@ -70,6 +70,7 @@ class Node : public Object {
     int localZOrder() const { return localZOrder_; }
     // Moves the node after the siblings of equal z, even when z does not change.
     virtual void setLocalZOrder(int z);
+    // Handed to the renderer with the node's content, which it orders by global z first.
     float globalZOrder() const { return globalZOrder_; }
     void setGlobalZOrder(float z) { globalZOrder_ = z; }
     int tag() const { return tag_; }
@@ -103,6 +104,8 @@ class Node : public Object {
     void removeChildByName(const std::string& name, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
+    // The same as child->setLocalZOrder(z).
+    void reorderChild(Node* child, int localZOrder);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     const std::vector<Node*>& children() const { return children_; }

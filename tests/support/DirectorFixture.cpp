@@ -6,7 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
-namespace gwtest {
+namespace testsupport {
 
 void resetDirector(engine::Size design) {
     engine::Director& director = engine::Director::instance();
@@ -42,4 +42,4 @@ uint64_t DirectorFixture::frames() const {
     return engine::Director::instance().frameCount();
 }
 
-}  // namespace gwtest
+}  // namespace testsupport

@@ -10,7 +10,7 @@ namespace engine {
 class Scene;
 }
 
-namespace gwtest {
+namespace testsupport {
 
 // A fresh director for each test: design resolution 768 × 1024 set, frames of exactly 1/60 s.
 // The director is reset again when the test ends, so nothing leaks into the next test.
@@ -35,4 +35,4 @@ class DirectorFixture : public ::testing::Test {
 // sets the design resolution. For tests that cannot derive from DirectorFixture.
 void resetDirector(engine::Size design = {768, 1024});
 
-}  // namespace gwtest
+}  // namespace testsupport

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-class NodeSmokeTest : public gwtest::DirectorFixture {};
+class NodeSmokeTest : public testsupport::DirectorFixture {};
 
 TEST_F(NodeSmokeTest, MoveToReachesItsEndOnFrameThirty) {
     Scene* scene = runNewScene();
