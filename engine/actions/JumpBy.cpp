@@ -22,6 +22,7 @@ bool JumpBy::initWithJump(float duration, Vec2 delta, float height, int jumps) {
 void JumpBy::startWithTarget(Node* target) {
     TimedAction::startWithTarget(target);
     start_ = target->position();
+    end_ = start_ + delta_;
 }
 
 void JumpBy::update(float t) {
@@ -31,7 +32,7 @@ void JumpBy::update(float t) {
     // t = 1 is a landing, not the start of another hop.
     const float hop = t >= 1 ? 0 : std::fmod(t * static_cast<float>(jumps_), 1.0f);
     const float lift = height_ * 4 * hop * (1 - hop);
-    target_->setPosition(start_ + delta_ * t + Vec2(0, lift));
+    target_->setPosition({std::lerp(start_.x, end_.x, t), std::lerp(start_.y, end_.y, t) + lift});
 }
 
 }  // namespace engine

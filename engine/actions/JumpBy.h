@@ -17,6 +17,7 @@ class JumpBy : public TimedAction {
   protected:
     Vec2 start_;
     Vec2 delta_;
+    Vec2 end_;
     float height_ = 0;
     int jumps_ = 1;
 };

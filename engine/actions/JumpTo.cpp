@@ -7,7 +7,7 @@ namespace engine {
 JumpTo* JumpTo::create(float duration, Vec2 position, float height, int jumps) {
     auto* action = new (std::nothrow) JumpTo();
     if (action != nullptr) {
-        action->end_ = position;
+        action->destination_ = position;
     }
     return autoreleaseIfInitialised(action,
                                     action && action->initWithJump(duration, {}, height, jumps));
@@ -15,7 +15,7 @@ JumpTo* JumpTo::create(float duration, Vec2 position, float height, int jumps) {
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
-    delta_ = end_ - start_;
+    end_ = destination_;
 }
 
 }  // namespace engine

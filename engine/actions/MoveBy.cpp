@@ -1,5 +1,7 @@
 #include "engine/actions/MoveBy.h"
 
+#include <cmath>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -17,11 +19,12 @@ bool MoveBy::initWithDelta(float duration, Vec2 delta) {
 void MoveBy::startWithTarget(Node* target) {
     TimedAction::startWithTarget(target);
     start_ = target->position();
+    end_ = start_ + delta_;
 }
 
 void MoveBy::update(float t) {
     if (target_ != nullptr) {
-        target_->setPosition(start_ + delta_ * t);
+        target_->setPosition({std::lerp(start_.x, end_.x, t), std::lerp(start_.y, end_.y, t)});
     }
 }
 

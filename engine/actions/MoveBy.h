@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// Moves the target from its start position by `delta`, writing start + delta·t each step.
+// Moves the target from its start position by `delta`, writing absolute positions each step
+// (unclamped, so eased times overshoot) and landing exactly on start + delta.
 class MoveBy : public TimedAction {
   public:
     static MoveBy* create(float duration, Vec2 delta);
@@ -16,6 +17,7 @@ class MoveBy : public TimedAction {
   protected:
     Vec2 start_;
     Vec2 delta_;
+    Vec2 end_;
 };
 
 }  // namespace engine

@@ -7,14 +7,14 @@ namespace engine {
 MoveTo* MoveTo::create(float duration, Vec2 position) {
     auto* action = new (std::nothrow) MoveTo();
     if (action != nullptr) {
-        action->end_ = position;
+        action->destination_ = position;
     }
     return autoreleaseIfInitialised(action, action && action->initWithDelta(duration, {}));
 }
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
-    delta_ = end_ - start_;
+    end_ = destination_;
 }
 
 }  // namespace engine

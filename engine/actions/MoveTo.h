@@ -11,7 +11,7 @@ class MoveTo : public MoveBy {
     void startWithTarget(Node* target) override;
 
   private:
-    Vec2 end_;
+    Vec2 destination_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/actions/RotateBy.h"
 
+#include <cmath>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -19,7 +21,7 @@ void RotateBy::startWithTarget(Node* target) {
 
 void RotateBy::update(float t) {
     if (target_ != nullptr) {
-        target_->setRotation(start_ + delta_ * t);
+        target_->setRotation(std::lerp(start_, start_ + delta_, t));
     }
 }
 

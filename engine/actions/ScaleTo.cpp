@@ -1,5 +1,7 @@
 #include "engine/actions/ScaleTo.h"
 
+#include <cmath>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -29,7 +31,7 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float t) {
     if (target_ != nullptr) {
-        target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
+        target_->setScale(std::lerp(startX_, endX_, t), std::lerp(startY_, endY_, t));
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Scales the target from its scale at the start to (sx, sy), writing absolute values each step.
+// Scales the target from its scale at the start to (sx, sy), writing absolute values each step
+// (unclamped, so eased times overshoot) and landing exactly on (sx, sy).
 class ScaleTo : public TimedAction {
   public:
     static ScaleTo* create(float duration, float scale);

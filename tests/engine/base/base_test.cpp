@@ -54,8 +54,10 @@ TEST(Rect, EmptyBoxContainsNothingAndEdgesAreClosed) {
         bool inside;
     };
     const Case cases[] = {
-        {{334, 462, 100, 100}, {334, 462}, true},  {{334, 462, 100, 100}, {434, 562}, true},
-        {{334, 462, 100, 100}, {434.01f, 500}, false}, {{10, 10, 0, 50}, {10, 20}, false},
+        {{334, 462, 100, 100}, {334, 462}, true},
+        {{334, 462, 100, 100}, {434, 562}, true},
+        {{334, 462, 100, 100}, {434.01f, 500}, false},
+        {{10, 10, 0, 50}, {10, 20}, false},
         {{10, 10, 50, 0}, {20, 10}, false},
     };
     for (const Case& c : cases) {
