@@ -36,3 +36,9 @@ class DirectorFixture : public ::testing::Test {
 void resetDirector(engine::Size design = {768, 1024});
 
 }  // namespace testsupport
+
+// The fixture's first home; tests written against it keep working.
+namespace gwtest {
+using testsupport::DirectorFixture;
+using testsupport::resetDirector;
+}  // namespace gwtest
