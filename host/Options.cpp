@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace host {
 
@@ -46,8 +47,14 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
             (name == "--window" ? options.window : options.help) = true;
             continue;
         }
+        static const std::set<std::string> valued = {"--frames", "--monkey", "--seed",  "--seconds",
+                                                     "--shots",  "--assets", "--script"};
+        if (valued.count(name) == 0) {
+            *error = "unknown option " + name;
+            return std::nullopt;
+        }
         if (i + 1 >= arguments.size()) {
-            *error = name.rfind("--", 0) == 0 ? name + " needs a value" : "unknown option " + name;
+            *error = name + " needs a value";
             return std::nullopt;
         }
         const std::string& value = arguments[++i];
@@ -61,15 +68,12 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
             options.seed = static_cast<uint64_t>(count);
         } else if (name == "--seconds") {
             ok = parseSeconds(value, &options.seconds);
-        } else if (name == "--shots" || name == "--assets" || name == "--script") {
+        } else {
             std::string& target = name == "--shots"    ? options.shots
                                   : name == "--assets" ? options.assets
                                                        : options.script;
             target = value;
             ok = !value.empty();
-        } else {
-            *error = "unknown option " + name;
-            return std::nullopt;
         }
         if (!ok) {
             *error = "bad value for " + name + ": " + value;

@@ -37,6 +37,7 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--frames", "12x"}, "bad value for --frames: 12x"},
         {{"--seconds", "nan"}, "bad value for --seconds: nan"},
         {{"--fly", "1"}, "unknown option --fly"},
+        {{"--bogus"}, "unknown option --bogus"},
         {{"stray"}, "unknown option stray"},
         {{"--frames", "10", "--seconds", "1"}, "give --frames or --seconds, not both"},
     };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/GameEntry.h"
+
+namespace host {
+
+// The entry the executable starts when the game library has none: an empty scene at the
+// design resolution.
+class EmptyGame : public GameEntry {
+  public:
+    void startHook() override;
+};
+
+}  // namespace host
