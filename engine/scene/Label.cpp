@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/io/Files.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
@@ -19,8 +20,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
                             VerticalTextAlignment verticalAlignment) {
     auto* label = new (std::nothrow) Label();
     return autoreleaseIfInitialised(
-        label, label && label->initWithFont(text, fontFile, fontFile, fontSize, dimensions,
-                                            alignment, verticalAlignment));
+        label, label && label->initWithFont(text, fontFile, Files::instance().fullPath(fontFile),
+                                            fontSize, dimensions, alignment, verticalAlignment));
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName,

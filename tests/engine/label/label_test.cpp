@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ReleasePool.h"
+#include "engine/io/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
 #include "support/GLTestContext.h"
@@ -9,6 +10,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
 
 class LabelTest : public ::testing::Test {
   protected:
@@ -62,6 +65,17 @@ TEST_F(LabelTest, MissingFontFileAndSystemFontLogOnceEach) {
     system->setFontSize(30);
     EXPECT_EQ(Log::count("is not available"), 2u);
     EXPECT_GT(ttf->contentSize().width, 0);
+}
+
+TEST_F(LabelTest, FontFileIsFoundThroughTheSearchPaths) {
+    const std::vector<std::string> saved = Files::instance().searchPaths();
+    Files::instance().setSearchPaths({"/nonexistent", kFontDir});
+    Log::clear();
+    Label* found = Label::createWithTTF("Privacy", "DejaVuSans-Bold.ttf", 40);
+    EXPECT_EQ(Log::count("is not available"), 0u);
+    Label* regular = Label::createWithTTF("Privacy", "DejaVuSans.ttf", 40);
+    EXPECT_GT(found->contentSize().width, regular->contentSize().width);
+    Files::instance().setSearchPaths(saved);
 }
 
 TEST_F(LabelTest, EnableBoldWidensASystemFontLabel) {
