@@ -1,0 +1,82 @@
+#include "toolkit/ParticleSetup.h"
+
+#include <new>
+
+#include "common/DesignScale.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/render/Texture.h"  // ParticleSystem.h needs it complete
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+void playEffect(const char* file) {
+    engine::AudioEngine::instance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+ParticleSetup* ParticleSetup::create() {
+    auto* layer = new (std::nothrow) ParticleSetup();
+    return engine::autoreleaseIfInitialised(layer, layer && layer->init());
+}
+
+engine::Scene* ParticleSetup::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (scene != nullptr) {
+        if (ParticleSetup* layer = create()) {
+            scene->addChild(layer);
+        }
+    }
+    return scene;
+}
+
+bool ParticleSetup::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    setTouchEnabled(true);
+    return true;
+}
+
+void ParticleSetup::ResetParticle(bool isComplete, engine::Vec2 position, float delay,
+                                  bool withSound) {
+    completionFlag_ = isComplete ? 1 : 0;
+    burstPosition_ = position;
+    withSound_ = withSound;
+    scheduleOnce(&ParticleSetup::ResetTimer, delay);
+}
+
+void ParticleSetup::ResetTimer(float) {
+    if (completionFlag_ != 0) {
+        playEffect("completion particle.mp3");
+        const engine::Size window = engine::Director::instance().windowSize();
+        addBurst("PhaseCompleteParticle.plist", {window.width / 2, window.height / 2},
+                 kCompletionZ);
+        scheduleOnce(&ParticleSetup::CongressScreen, 2.0f);
+        return;
+    }
+    if (withSound_) {
+        playEffect("particleSound.mp3");
+    }
+    addBurst("eventPartical1.plist", burstPosition_, kEventZ);
+}
+
+void ParticleSetup::addBurst(const char* plist, engine::Vec2 position, int z) {
+    engine::ParticleSystem* system = engine::ParticleSystem::create(plist);
+    if (system == nullptr) {
+        return;  // the engine has logged the file
+    }
+    system->setScaleX(SX());
+    system->setScaleY(SY());
+    system->setPosition(position);
+    // A finished burst leaves the layer instead of piling up for the life of the scene.
+    system->setAutoRemoveOnFinish(true);
+    addChild(system, z);
+    system->resetSystem();
+}
+
+void ParticleSetup::CongressScreen(float) {}
+
+void ParticleSetup::CallConclusion() {}
