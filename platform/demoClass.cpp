@@ -3,9 +3,15 @@
 #include <string>
 
 #include "common/GameGlobals.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "host/PlatformClasses.h"
 #include "platform/PlatformCall.h"
@@ -31,6 +37,29 @@ void resumeNotice() {
 
 engine::SettingsStore& store() {
     return engine::SettingsStore::instance();
+}
+
+constexpr const char* kSharedPicture = "Image_Save.png";
+
+// Draws the scene, as it stands, into a texture of its own orientation and saves it as an RGB
+// PNG in the writable folder. False when nothing could be saved.
+bool captureScene(engine::Scene* scene, const std::string& path) {
+    engine::Renderer* renderer = engine::Renderer::current();
+    engine::Size content = scene->contentSize();
+    bool landscape = content.width > content.height;
+    int width = landscape ? 1024 : 768;
+    int height = landscape ? 768 : 1024;
+    engine::RenderTexture* texture = engine::RenderTexture::create(width, height);
+    if (!renderer || !texture) {
+        return false;
+    }
+    texture->setPosition(width / 2.0f, height / 2.0f);
+    texture->begin();
+    scene->visit(*renderer, engine::AffineTransform::identity(), 0);
+    texture->end();
+    renderer->render();
+    renderer->render();
+    return texture->saveToFile(path, false);
 }
 
 }  // namespace
@@ -85,6 +114,28 @@ void demoClass::Hide_Small_Ad() {
 
 void demoClass::My_LanguageCodeIs(int code) {
     callPlatform(Classes::activity, "call_multilang", kOneString, {std::to_string(code)});
+}
+
+void demoClass::Open_Share_Sheet() {
+    VekPromotion_HideMoreButton();
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) {
+        engine::log("Open_Share_Sheet: no running scene to capture");
+        return;
+    }
+    float keptScaleY = scene->scaleY();
+    scene->setScaleY(1.0f);
+    std::string path = engine::Files::instance().writablePath() + kSharedPicture;
+    bool saved = captureScene(scene, path);
+    scene->setScaleY(keptScaleY);
+    scene->runAction(engine::Sequence::create(
+        {engine::Delay::create(2.0f), engine::Call::create(VekPromotion_ShowMoreButton)}));
+    // The platform must not share an older picture left under the same name.
+    if (!saved) {
+        engine::log("Open_Share_Sheet: could not save %s", path.c_str());
+        return;
+    }
+    callPlatform(Classes::bridge, "SaveImageAndroidJNI", kOneString, {std::string(kSharedPicture)});
 }
 
 void demoClass::StartAnimation() {}

@@ -15,7 +15,9 @@ TextureCache& TextureCache::instance() {
 }
 
 std::string TextureCache::resolve(const std::string& file) {
-    return file;
+    // Picture names are looked up through the search paths.
+    std::string resolved = Files::instance().fullPath(file);
+    return resolved.empty() ? file : resolved;
 }
 
 Texture* TextureCache::addImage(const std::string& file) {

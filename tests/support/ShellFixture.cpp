@@ -1,5 +1,7 @@
 #include "support/ShellFixture.h"
 
+#include <cstdlib>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
@@ -7,6 +9,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/native/NativeMethods.h"
 #include "host/PlatformClasses.h"
+#include "support/GLTestContext.h"
 
 namespace shelltest {
 namespace {
@@ -64,13 +67,16 @@ void registerPlatformMethods() {
 
 void ShellFixture::SetUp() {
     DirectorFixture::SetUp();
+    // Pictures need the GL context; they come from the placeholder pack.
+    testsupport::glRenderer();
+    engine::Files::instance().setSearchPaths({std::string(GW_ASSET_PACK) + "/Vek"});
     engine::Files::instance().setWritablePath(writable_.path());
     engine::SettingsStore::closeInstance();
     engine::NativeMethods::instance().clear();
     registerPlatformMethods();
     engine::AudioEngine::instance().reset();
     engine::Application::clearRecords();
-    engine::Log::setEcho(false);
+    engine::Log::setEcho(getenv("GW_LOG_ECHO") != nullptr);
     engine::Log::clear();
 }
 

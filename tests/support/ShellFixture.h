@@ -8,7 +8,7 @@
 
 namespace shelltest {
 
-// A game-shell test: a fresh director, a fresh writable folder with an empty settings store,
+// A game-shell test: a fresh director, the GL context and the placeholder pack as the search path, a fresh writable folder with an empty settings store,
 // every platform method the game calls registered (each call recorded, doing nothing), the
 // audio record, the log and the application's records emptied.
 class ShellFixture : public gwtest::DirectorFixture {

@@ -1,0 +1,134 @@
+#include "common/NodeHelpers.h"
+
+#include <cstdio>
+
+#include "common/DesignScale.h"
+#include "common/FrameString.h"
+#include "common/GameGlobals.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+void scaleUnderLayer(engine::Node* parent, engine::Sprite* sprite) {
+    if (dynamic_cast<engine::Layer*>(parent)) {
+        sprite->setScale(SX(), SY());
+    }
+}
+
+engine::Sprite* placeSprite(engine::Node* parent, engine::Sprite* sprite, engine::Vec2 point) {
+    if (sprite) {
+        sprite->setPosition(point);
+        scaleUnderLayer(parent, sprite);
+    }
+    return sprite;
+}
+
+engine::Label* placeLabel(engine::Node* parent, engine::Label* label, float x, float y,
+                          engine::Rgb color, int tag) {
+    if (!label) {
+        return nullptr;
+    }
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.7f));
+    label->setPosition(x, y);
+    label->setScale(SX(), SY());
+    label->setTag(tag);
+    label->setColor(color);
+    parent->addChild(label, 1);
+    return label;
+}
+
+}  // namespace
+
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 point,
+                             int zOrder) {
+    engine::Sprite* sprite = placeSprite(parent, engine::Sprite::create(file), point);
+    if (sprite) {
+        parent->addChild(sprite, zOrder);
+    }
+    return sprite;
+}
+
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y,
+                             int zOrder) {
+    return createSprite(parent, file, engine::Vec2(x, y), zOrder);
+}
+
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 point) {
+    engine::Sprite* sprite = placeSprite(parent, engine::Sprite::create(file), point);
+    if (sprite) {
+        parent->addChild(sprite);
+    }
+    return sprite;
+}
+
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y) {
+    return createSprite(parent, file, engine::Vec2(x, y));
+}
+
+engine::Sprite* createSprite(engine::Node* parent, engine::Texture* texture, float x, float y,
+                             int zOrder) {
+    engine::Sprite* sprite = placeSprite(
+        parent, texture ? engine::Sprite::createWithTexture(texture) : nullptr, engine::Vec2(x, y));
+    if (sprite) {
+        parent->addChild(sprite);
+        sprite->setLocalZOrder(zOrder);
+    }
+    return sprite;
+}
+
+engine::Label* createLabel(engine::Node* parent, const std::string& text,
+                           const std::string& fontFile, float x, float y, float fontSize,
+                           engine::Rgb color, int tag) {
+    return placeLabel(parent, engine::Label::createWithTTF(text, fontFile, fontSize), x, y, color,
+                      tag);
+}
+
+engine::Label* createLabelSystem(engine::Node* parent, const std::string& text,
+                                 const std::string& fontName, float x, float y, float fontSize,
+                                 engine::Rgb color, int tag) {
+    return placeLabel(parent, engine::Label::createWithSystemFont(text, fontName, fontSize), x, y,
+                      color, tag);
+}
+
+engine::Sprite* createBackground(engine::Node* parent, const std::string& file,
+                                 const std::string& tallFile) {
+    engine::Size window = engine::Director::instance().windowSize();
+    engine::Vec2 centre(window.width / 2, window.height / 2);
+    bool tall = !tallFile.empty() && isIphone5;
+    engine::Sprite* sprite = engine::Sprite::create(tall ? tallFile : file);
+    if (!sprite) {
+        return nullptr;
+    }
+    sprite->setPosition(centre);
+    if (!tall) {
+        sprite->setScale(SX(), SY());
+    }
+    parent->addChild(sprite);
+    return sprite;
+}
+
+bool isObjectIntersect(engine::Vec2 point, const engine::Node* node,
+                       const engine::Node* reference) {
+    if (!node) {
+        return false;
+    }
+    if (node->parent() == reference) {
+        return node->boundingBox().containsPoint(point);
+    }
+    const engine::Node* parent = node->parent();
+    engine::Vec2 world = parent ? parent->toWorldSpace(node->position()) : node->position();
+    engine::Vec2 centre = reference ? reference->toNodeSpace(world) : world;
+    engine::Size size = node->contentSize();
+    engine::Rect box(centre.x - size.width / 2, centre.y - size.height / 2, size.width,
+                     size.height);
+    return box.containsPoint(point);
+}
+
+const char* getFormatedString(const char* format, int value) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return FrameString::create(buffer)->c_str();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vec2.h"
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+class Texture;
+}  // namespace engine
+
+// Builders that make a node, place it (design units, unscaled), scale it to the design space and
+// add it to the parent (never null) in one call. A picture or font the engine cannot load gives
+// null and nothing is added.
+
+// The sprite is scaled by (SX, SY) only under a layer (or a class derived from one).
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 point,
+                             int zOrder);
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y,
+                             int zOrder);
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 point);
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y);
+// Added with the default z order, then given `zOrder` as its local z order.
+engine::Sprite* createSprite(engine::Node* parent, engine::Texture* texture, float x, float y,
+                             int zOrder);
+
+// Labels anchored at (0.5, 0.7), scaled by (SX, SY), tagged, coloured, added with z order 1.
+// createLabel uses a TrueType font file, createLabelSystem a platform font name.
+engine::Label* createLabel(engine::Node* parent, const std::string& text,
+                           const std::string& fontFile, float x, float y, float fontSize,
+                           engine::Rgb color, int tag);
+engine::Label* createLabelSystem(engine::Node* parent, const std::string& text,
+                                 const std::string& fontName, float x, float y, float fontSize,
+                                 engine::Rgb color, int tag);
+
+// A full-window picture at the window's centre: the tall-layout picture unscaled when one is
+// given and the tall layout is on, otherwise `file` scaled by (SX, SY).
+engine::Sprite* createBackground(engine::Node* parent, const std::string& file,
+                                 const std::string& tallFile = {});
+
+// Whether the point (in the reference node's space) lies on the node: its box when the
+// reference node is its parent, otherwise its unscaled content size centred on its position
+// carried into the reference node's space.
+bool isObjectIntersect(engine::Vec2 point, const engine::Node* node, const engine::Node* reference);
+
+// The format filled with the value; the text lives until the end of the frame.
+const char* getFormatedString(const char* format, int value);
