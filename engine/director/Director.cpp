@@ -59,6 +59,7 @@ void Director::mainLoop(double dt) {
     if (inputHook_) {
         inputHook_();
     }
+    eventDispatcher_.deliverQueuedInput();
     runQueuedFunctions();
     if (!paused_) {
         scheduler_.update(static_cast<float>(dt));
@@ -115,7 +116,10 @@ void Director::replaceScene(Scene* scene) {
 void Director::swapScene() {
     Scene* outgoing = running_;
     Scene* incoming = std::exchange(next_, nullptr);
-    const bool fromTransition = outgoing != nullptr && outgoing->isTransition();
+    // Only the scene the transition has entered skips the entry (another scene may replace a
+    // transition before it hands over).
+    const bool fromTransition =
+        outgoing != nullptr && outgoing->isTransition() && incoming->isRunning();
     running_ = incoming;
     // A transition takes over the outgoing scene; otherwise it ends here.
     if (outgoing != nullptr && !incoming->isTransition()) {

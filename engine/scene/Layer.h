@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Retained.h"
+#include "engine/events/KeyListener.h"
+#include "engine/events/TouchListener.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,6 +23,8 @@ class Layer : public Node {
   private:
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
+    Retained<TouchListener> touchListener_;
+    Retained<KeyListener> keyListener_;
 };
 
 }  // namespace engine
