@@ -116,6 +116,10 @@ void Director::replaceScene(Scene* scene) {
 void Director::swapScene() {
     Scene* outgoing = running_;
     Scene* incoming = std::exchange(next_, nullptr);
+    if (incoming == outgoing) {
+        incoming->release();  // replacing a scene by itself changes nothing
+        return;
+    }
     // Only the scene the transition has entered skips the entry (another scene may replace a
     // transition before it hands over).
     const bool fromTransition =

@@ -138,6 +138,17 @@ TEST_F(DirectorTest, ReplaceSceneSwapsAtStepThreeAndEndsTheOldScene) {
     EXPECT_EQ(oldTimerCalls, 1);
 }
 
+TEST_F(DirectorTest, ReplacingASceneByItselfKeepsItRunning) {
+    NotingScene* scene = NotingScene::create("scene", &journal);
+    director.runScene(scene);
+    journal.clear();
+    director.replaceScene(scene);
+    stepFrames(2);
+    EXPECT_EQ(director.runningScene(), scene);
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(DirectorTest, TheLastReplacementBeforeTheSwapWins) {
     director.runScene(Scene::create());
     Retained<Scene> a = Scene::create();
