@@ -5,12 +5,60 @@
 #include "common/DesignScale.h"
 #include "common/FrameString.h"
 #include "common/GameGlobals.h"
+#include "engine/actions/Forever.h"
+#include "engine/actions/RotateBy.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/PictureItem.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
+
+constexpr int kLoadingBackgroundTag = 7777;
+constexpr int kLoadingSpinnerTag = 7778;
+constexpr int kLoadingTitleTag = 7779;
+// Far above anything a scene adds.
+constexpr int kLoadingZOrder = 100000;
+
+// The loading screen's title picture for a language number; empty for none.
+std::string loadingTitle(int language) {
+    switch (language) {
+        case 2:
+            return "Title_Arabic.png";
+        case 10:
+            return "Title_German.png";
+        case 13:
+            return "Title_Engilsi.png";
+        case 15:
+            return "Title_Spanish.png";
+        case 19:
+            return "Title_French.png";
+        case 21:
+            return "Title_Hindi.png";
+        case 26:
+            return "Title_Japanese.png";
+        case 29:
+            return "Title_Korean.png";
+        case 34:
+            return "Title_Dutch.png";
+        case 41:
+            return "Title_Russian.png";
+        case 54:
+            return "Title_Chinese(Simplified).png";
+        default:
+            return {};
+    }
+}
+
+void tagAndRaise(engine::Node* node, int tag, int zOrder) {
+    if (node) {
+        node->setTag(tag);
+        node->setLocalZOrder(zOrder);
+    }
+}
 
 void scaleUnderLayer(engine::Node* parent, engine::Sprite* sprite) {
     if (dynamic_cast<engine::Layer*>(parent)) {
@@ -108,6 +156,59 @@ engine::Sprite* createBackground(engine::Node* parent, const std::string& file,
     }
     parent->addChild(sprite);
     return sprite;
+}
+
+engine::PictureItem* createButton(engine::Node* parent, const std::string& normalFile,
+                                  const std::string& selectedFile,
+                                  engine::MenuItem::Callback callback, float x, float y) {
+    engine::PictureItem* item =
+        engine::PictureItem::create(normalFile, selectedFile, std::move(callback));
+    engine::Menu* menu = engine::Menu::create({item});
+    if (!item || !menu) {
+        return nullptr;
+    }
+    item->setScale(SX(), SY());
+    menu->setPosition(x, y);
+    parent->addChild(menu);
+    return item;
+}
+
+engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& plistFile,
+                                    engine::Vec2 point, bool stop, bool autoRemove, int zOrder) {
+    engine::ParticleSystem* particles = engine::ParticleSystem::create(plistFile);
+    if (!particles) {
+        return nullptr;
+    }
+    particles->setPosition(point);
+    parent->addChild(particles, zOrder);
+    particles->setAutoRemoveOnFinish(autoRemove);
+    if (stop) {
+        particles->stopSystem();
+    }
+    return particles;
+}
+
+void AddLoadingScreen(engine::Node* node) {
+    engine::Size window = engine::Director::instance().windowSize();
+    tagAndRaise(createBackground(node, "Loading_Bgipad.png"), kLoadingBackgroundTag,
+                kLoadingZOrder);
+    engine::Sprite* spinner =
+        createSprite(node, "Loading_Loading.png", window.width / 2, 200, kLoadingZOrder + 1);
+    tagAndRaise(spinner, kLoadingSpinnerTag, kLoadingZOrder + 1);
+    if (spinner) {
+        spinner->runAction(engine::Forever::create(engine::RotateBy::create(0.1f, 20)));
+    }
+    std::string title = loadingTitle(LanguageID);
+    if (!title.empty()) {
+        tagAndRaise(createSprite(node, title, window.width / 2, 550, kLoadingZOrder + 2),
+                    kLoadingTitleTag, kLoadingZOrder + 2);
+    }
+}
+
+void RemoveLoadingScreen(engine::Node* node) {
+    for (int tag : {kLoadingBackgroundTag, kLoadingSpinnerTag, kLoadingTitleTag}) {
+        node->removeChildByTag(tag);
+    }
 }
 
 bool isObjectIntersect(engine::Vec2 point, const engine::Node* node,

@@ -5,8 +5,12 @@
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
 
+#include "engine/scene/MenuItem.h"
+
 namespace engine {
 class Label;
+class ParticleSystem;
+class PictureItem;
 class Node;
 class Sprite;
 class Texture;
@@ -40,6 +44,21 @@ engine::Label* createLabelSystem(engine::Node* parent, const std::string& text,
 // given and the tall layout is on, otherwise `file` scaled by (SX, SY).
 engine::Sprite* createBackground(engine::Node* parent, const std::string& file,
                                  const std::string& tallFile = {});
+
+// A picture button scaled by (SX, SY) in a new menu at (x, y), added to the parent.
+engine::PictureItem* createButton(engine::Node* parent, const std::string& normalFile,
+                                  const std::string& selectedFile,
+                                  engine::MenuItem::Callback callback, float x, float y);
+
+// A particle system from its property list at the point, removed on finish when asked, stopped
+// at once when asked.
+engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& plistFile,
+                                    engine::Vec2 point, bool stop, bool autoRemove, int zOrder);
+
+// A loading screen over everything (children tagged 7777 to 7779): background, turning spinner
+// and the title picture of the chosen language.
+void AddLoadingScreen(engine::Node* node);
+void RemoveLoadingScreen(engine::Node* node);
 
 // Whether the point (in the reference node's space) lies on the node: its box when the
 // reference node is its parent, otherwise its unscaled content size centred on its position

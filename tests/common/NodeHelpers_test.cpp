@@ -11,6 +11,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/PictureItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -167,6 +170,53 @@ TEST_F(NodeHelpersTest, FormattedTextAndCountersInTheStore) {
     reopenSettings();
     EXPECT_EQ(GetValueForKey("stars"), 1);
     EXPECT_EQ(GetValueForKey("never"), 0);
+}
+
+TEST_F(NodeHelpersTest, ButtonSitsInItsOwnMenu) {
+    gwtest::resetDirector({1536, 2048});
+    engine::Layer* layer = engine::Layer::create();
+    int taps = 0;
+    engine::PictureItem* item = createButton(
+        layer, "Setting_Home.png", "Setting_Home.png", [&taps](engine::MenuItem*) { ++taps; }, 300,
+        400);
+    ASSERT_NE(item, nullptr);
+    auto* menu = dynamic_cast<engine::Menu*>(item->parent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parent(), layer);
+    EXPECT_EQ(menu->position(), engine::Vec2(300, 400));
+    EXPECT_EQ(item->scaleX(), 2);
+    EXPECT_EQ(item->scaleY(), 2);
+}
+
+TEST_F(NodeHelpersTest, ParticleAddedStoppedAndRemovedOnFinishAsAsked) {
+    engine::Layer* layer = engine::Layer::create();
+    engine::ParticleSystem* burst =
+        AddParticle(layer, "eventPartical1.plist", engine::Vec2(10, 20), true, true, 9);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->position(), engine::Vec2(10, 20));
+    EXPECT_EQ(burst->localZOrder(), 9);
+    EXPECT_FALSE(burst->isActive());
+    EXPECT_EQ(AddParticle(layer, "missing.plist", {}, false, false, 0), nullptr);
+    EXPECT_EQ(layer->childCount(), 1u);
+}
+
+TEST_F(NodeHelpersTest, LoadingScreenFollowsTheLanguage) {
+    struct Case {
+        int language;
+        size_t children;
+    };
+    for (Case c : {Case{13, 3}, Case{54, 3}, Case{7, 2}}) {
+        LanguageID = c.language;
+        engine::Layer* layer = engine::Layer::create();
+        AddLoadingScreen(layer);
+        EXPECT_EQ(layer->childCount(), c.children) << c.language;
+        ASSERT_NE(layer->getChildByTag(7778), nullptr);
+        EXPECT_EQ(layer->getChildByTag(7778)->position(), engine::Vec2(384, 200));
+        EXPECT_EQ(layer->getChildByTag(7778)->runningActionCount(), 1u);
+        RemoveLoadingScreen(layer);
+        EXPECT_EQ(layer->childCount(), 0u);
+    }
+    LanguageID = 13;
 }
 
 }  // namespace
