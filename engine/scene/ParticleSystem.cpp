@@ -130,6 +130,10 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture* textu
     return true;
 }
 
+void ParticleSystem::setTexture(Texture* texture) {
+    texture_ = texture;
+}
+
 Vec2 ParticleSystem::currentOrigin() const {
     switch (emitter_.config().positionType) {
         case ParticleConfig::PositionType::Free:

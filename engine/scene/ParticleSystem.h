@@ -53,7 +53,7 @@ class ParticleSystem : public Node {
     }
 
     Texture* texture() const { return texture_.get(); }
-    void setTexture(Texture* texture) { texture_ = texture; }
+    void setTexture(Texture* texture);
     // The blend the file asks for; with a premultiplied texture a source factor of SRC_ALPHA is
     // drawn as ONE with premultiplied colours, which looks the same.
     BlendFunc blendFunc() const { return emitter_.config().blend; }

@@ -86,7 +86,7 @@ bool SkeletonNode::initWithFiles(const std::string& skeletonFile, const std::str
     std::string error;
     SkeletonData* data = loadData(skeletonFile, atlasFile, scale, error);
     if (!data) {
-        log("SkeletonNode: cannot load %s", error.c_str());
+        log("SkeletonNode: cannot load a skeleton: %s", error.c_str());
         return false;
     }
     return initWithData(data);
