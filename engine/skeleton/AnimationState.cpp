@@ -70,7 +70,7 @@ void AnimationState::clearTrack(size_t index) {
 }
 
 void AnimationState::clearTracks() {
-    tracks_.clear();
+    tracks_.fill(Track());
 }
 
 void AnimationState::update(double dt) {
@@ -111,9 +111,6 @@ AnimationState::Track* AnimationState::track(size_t index, std::string_view name
     animation = data_->findAnimation(name);
     if (!animation || index >= kMaxTracks) {
         return nullptr;
-    }
-    if (index >= tracks_.size()) {
-        tracks_.resize(index + 1);
     }
     return &tracks_[index];
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "engine/skeleton/Animation.h"
 
@@ -38,7 +38,7 @@ class AnimationState {
     // Queues behind the track's last entry, or starts at once on an empty track. Null (nothing
     // queued) for an unknown name or track.
     const TrackEntry* addAnimation(size_t track, std::string_view name, bool loop, double delay);
-    // Null for an empty track. Valid until the track next changes.
+    // Null for an empty track. Valid until this track next changes.
     const TrackEntry* current(size_t track) const;
     bool hasQueued(size_t track) const;
     void clearTrack(size_t track);
@@ -61,7 +61,8 @@ class AnimationState {
     static void advance(Track& t, double dt);
 
     const SkeletonData* data_;
-    std::vector<Track> tracks_;
+    // Fixed, so that entries handed out stay put when other tracks are used.
+    std::array<Track, kMaxTracks> tracks_;
 };
 
 }  // namespace engine
