@@ -13,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/HeadlessGLContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "host/SdlGLContext.h"
 #include "host/TreeDump.h"
@@ -20,19 +21,6 @@
 namespace host {
 
 namespace {
-
-// The engine's line for a picture it could not load names the file in quotes.
-std::optional<std::string> failedPicture(const std::string& line) {
-    static const std::string prefix = "TextureCache: picture \"";
-    if (line.rfind(prefix, 0) != 0) {
-        return std::nullopt;
-    }
-    size_t end = line.rfind('"');
-    if (end == std::string::npos || end < prefix.size()) {
-        return std::nullopt;
-    }
-    return line.substr(prefix.size(), end - prefix.size());
-}
 
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/') {
@@ -244,17 +232,17 @@ bool GameHost::inputEnabled() const {
 }
 
 std::vector<std::string> GameHost::takeUnlistedPictures() {
-    std::vector<engine::LogRecord> records = engine::Log::records();
+    const std::vector<std::string>& failed = engine::TextureCache::instance().failedLoads();
     std::vector<std::string> unlisted;
-    for (size_t i = std::min(failedLoadsSeen_, records.size()); i < records.size(); ++i) {
-        std::optional<std::string> name = failedPicture(records[i].text);
-        bool absolute = name && !name->empty() && name->front() == '/';
-        if (name && !absolute && !(manifest_ && manifest_->contains(*name))) {
-            unlisted.push_back(*name);
+    for (size_t i = std::min(failedLoadsSeen_, failed.size()); i < failed.size(); ++i) {
+        // Absolute paths come from the platform (the more-apps picture), not from the pack.
+        bool absolute = !failed[i].empty() && failed[i].front() == '/';
+        if (manifest_ && !absolute && !manifest_->contains(failed[i])) {
+            unlisted.push_back(failed[i]);
         }
     }
-    failedLoadsSeen_ = records.size();
-    return manifest_ ? unlisted : std::vector<std::string>{};
+    failedLoadsSeen_ = failed.size();
+    return unlisted;
 }
 
 void GameHost::deliverInput() {

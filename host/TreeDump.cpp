@@ -3,11 +3,14 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace host {
 
@@ -17,6 +20,15 @@ using Json = nlohmann::ordered_json;
 
 Json pair(float a, float b) {
     return Json::array({a, b});
+}
+
+Json textureFile(const engine::Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite == nullptr || sprite->texture() == nullptr) {
+        return nullptr;
+    }
+    std::string key = engine::TextureCache::instance().keyForTexture(sprite->texture());
+    return key.empty() ? Json(nullptr) : Json(std::filesystem::path(key).filename().string());
 }
 
 Json describe(const engine::Node& node) {
@@ -39,7 +51,7 @@ Json describe(const engine::Node& node) {
         {"visible", node.isVisible()},
         {"opacity", node.opacity()},
         {"colour", Json::array({colour.r, colour.g, colour.b})},
-        {"texture", nullptr},
+        {"texture", textureFile(node)},
         {"children", std::move(children)},
     };
 }

@@ -27,12 +27,14 @@ Texture* TextureCache::addImage(const std::string& file) {
     }
     if (path.empty() || !std::filesystem::is_regular_file(path)) {
         log("TextureCache: picture \"%s\" not found", file.c_str());
+        failedLoads_.push_back(file);
         return nullptr;
     }
     Image image;
     Texture* texture = image.initWithFile(path) ? Texture::createFromImage(image) : nullptr;
     if (!texture) {
         log("TextureCache: picture \"%s\" cannot be decoded", file.c_str());
+        failedLoads_.push_back(file);
         return nullptr;
     }
     textures_.emplace(path, Retained<Texture>(texture));
@@ -46,6 +48,15 @@ Texture* TextureCache::textureForKey(const std::string& file) const {
 
 void TextureCache::removeTextureForKey(const std::string& file) {
     textures_.erase(resolve(file));
+}
+
+std::string TextureCache::keyForTexture(const Texture* texture) const {
+    for (const auto& [key, cached] : textures_) {
+        if (cached.get() == texture) {
+            return key;
+        }
+    }
+    return {};
 }
 
 void TextureCache::removeAll() {

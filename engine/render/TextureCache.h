@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Retained.h"
 #include "engine/render/Texture.h"
@@ -25,11 +26,17 @@ class TextureCache {
     // Drops the textures nothing else holds.
     void removeUnused();
     std::size_t size() const { return textures_.size(); }
+    // The key (resolved path) a texture is cached under; empty when it is not cached.
+    std::string keyForTexture(const Texture* texture) const;
+    // Every picture name that could not be loaded, in order (the host checks them against the
+    // asset manifest).
+    const std::vector<std::string>& failedLoads() const { return failedLoads_; }
 
   private:
     static std::string resolve(const std::string& file);
 
     std::map<std::string, Retained<Texture>> textures_;
+    std::vector<std::string> failedLoads_;
 };
 
 }  // namespace engine

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/native/NativeMethods.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "host/GameHost.h"
+#include "host/PlatformClasses.h"
+#include "host/ScriptRunner.h"
+#include "support/DirectorFixture.h"
+#include "support/GLTestContext.h"
+#include "support/TempFolder.h"
+
+// A small stand-in game: a title layer that swaps to a level layer after 1 s, and a launch that
+// touches every record a script can read.
+class StubTitleLayer : public engine::Layer {
+  public:
+    static StubTitleLayer* create() {
+        auto* layer = new StubTitleLayer();
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+};
+
+class StubLevelLayer : public engine::Layer {
+  public:
+    static StubLevelLayer* create() {
+        auto* layer = new StubLevelLayer();
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+};
+
+namespace {
+
+int stubCounter = 0;
+int stubBackgrounds = 0;
+
+engine::Scene* sceneWith(engine::Layer* layer) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+void callPlatform(const char* className, const char* method, engine::NativeArguments args = {},
+                  const char* signature = "()V") {
+    engine::StaticMethod found;
+    auto& methods = engine::NativeMethods::instance();
+    if (methods.findStaticMethod(found, className, method, signature)) {
+        methods.callStaticVoidMethod(found, std::move(args));
+    }
+}
+
+class StubApplication : public engine::Application {
+  public:
+    bool didFinishLaunching() override {
+        engine::Director& director = engine::Director::instance();
+        director.setDesignResolution({768, 1024});
+        auto* title = StubTitleLayer::create();
+        engine::Sprite* background = engine::Sprite::create("MS_bg.png");
+        background->setPosition(384, 512);
+        title->addChild(background);
+        title->scheduleOnce(
+            [](float) {
+                engine::Director::instance().replaceScene(sceneWith(StubLevelLayer::create()));
+            },
+            1.0f, "toLevel");
+        director.runScene(sceneWith(title));
+        engine::AudioEngine::instance().playBackgroundMusic("Main Screen.mp3");
+        engine::SettingsStore::instance().setFloat("Scale_Ratio", 0.91f);
+        engine::SettingsStore::instance().flush();
+        openURL("https://example.org/privacy");
+        showMessageBox("AdColony ad Available", "AdColony ad Available");
+        callPlatform(host::PlatformClasses::activity, "hideMore");
+        engine::log("stub game launched");
+        return true;
+    }
+    void didEnterBackground() override { ++stubBackgrounds; }
+};
+
+class StubGame : public host::GameEntry {
+  public:
+    void startHook() override { application_ = std::make_unique<StubApplication>(); }
+    void registerGlobals(host::GameGlobals& globals) override {
+        globals.add("stubCounter", &stubCounter);
+    }
+    void registerNatives(host::NativeCallbacks& natives) override {
+        natives.add("getReward",
+                    [](const host::NativeArgs& args) { stubCounter += args.integer(0); });
+        natives.add("loadPicture",
+                    [](const host::NativeArgs& args) { engine::Sprite::create(args.text(0)); });
+    }
+
+  private:
+    std::unique_ptr<StubApplication> application_;
+};
+
+class GameHostTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::resetDirector();
+        engine::NativeMethods::instance().clear();
+        engine::AudioEngine::instance().reset();
+        engine::Application::clearRecords();
+        engine::SettingsStore::closeInstance();
+        stubCounter = 0;
+        stubBackgrounds = 0;
+        host::GameHost::Config config;
+        config.assets = GW_ASSET_PACK;
+        config.output = output_.path();
+        config.writable = output_.path() + "writable/";
+        config.context = &testsupport::glContext();
+        config.renderer = &testsupport::glRenderer();
+        host_ = std::make_unique<host::GameHost>(config);
+        std::string error;
+        ASSERT_TRUE(host_->start(game_, &error)) << error;
+    }
+    void TearDown() override {
+        host_.reset();
+        testsupport::resetDirector();
+        engine::SettingsStore::closeInstance();
+        engine::NativeMethods::instance().clear();
+    }
+
+    host::ScriptRunner::Result run(const std::string& source) {
+        std::string error;
+        auto script = host::Script::parse(source, &error);
+        EXPECT_TRUE(script) << error;
+        return script ? host::ScriptRunner(*host_).run(*script)
+                      : host::ScriptRunner::Result{2, error};
+    }
+
+    test::TempFolder output_;
+    StubGame game_;
+    std::unique_ptr<host::GameHost> host_;
+};
+
+TEST_F(GameHostTest, EveryExpectFormHoldsForWhatTheGameDid) {
+    auto result =
+        run("expect scene StubTitleLayer\n"
+            "expect setting Scale_Ratio 0.91\n"
+            "expect global stubCounter 0\n"
+            "expect file settings.store\n"
+            "expect platform hideMore\n"
+            "expect sound Main Screen.mp3\n"
+            "expect url https://example.org/privacy\n"
+            "expect message AdColony ad Available\n"
+            "expect log stub game launched\n"
+            "wait 1.1\n"
+            "expect scene StubLevelLayer\n");
+    EXPECT_EQ(result.status, 0) << result.message;
+    EXPECT_EQ(result.message, "");
+}
+
+TEST_F(GameHostTest, AFailedExpectSaysWhatDifferedAndStops) {
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"expect scene StubLevelLayer",
+         "line 2: expect scene: the scene holds Scene, StubTitleLayer"},
+        {"expect transition FadeTransition", "line 2: expect transition: no transition is running"},
+        {"expect setting Scale_Ratio 1", "line 2: expect setting: stored \"0.91\""},
+        {"expect setting Missing 1", "line 2: expect setting: nothing is stored"},
+        {"expect global stubCounter 3", "line 2: expect global: stubCounter is \"0\""},
+        {"expect global nothing 3", "line 2: expect global: the game has no global nothing"},
+        {"expect file Image_Save.png",
+         "line 2: expect file: no file \"Image_Save.png\" was written"},
+        {"expect platform showMore",
+         "line 2: expect platform: the platform got no call \"showMore\""},
+        {"expect sound laugh.mp3", "line 2: expect sound: \"laugh.mp3\" was not played"},
+        {"expect url https://x", "line 2: expect url: \"https://x\" was not opened"},
+        {"expect message Bye", "line 2: expect message: 1 message box(es), none \"Bye\""},
+        {"expect log never said", "line 2: expect log: no log line contains \"never said\""},
+    };
+    for (const Case& c : cases) {
+        auto result = run(std::string("wait 0.1\n") + c.line + "\nexpect log not reached\n");
+        EXPECT_EQ(result.status, 1) << c.line;
+        EXPECT_EQ(result.message, c.message);
+    }
+}
+
+TEST_F(GameHostTest, NativesGlobalsSeedAndLifecycle) {
+    auto result =
+        run("native getReward 5\n"
+            "expect global stubCounter 5\n"
+            "seed 9\n"
+            "background\n"
+            "foreground\n");
+    EXPECT_EQ(result.status, 0) << result.message;
+    EXPECT_EQ(stubBackgrounds, 1);
+    result = run("native fly 1\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.message, "line 1: the game has no native callback fly");
+}
+
+TEST_F(GameHostTest, PictureMissingFromTheManifestFailsTheRun) {
+    auto listed = run("native loadPicture Splash.png\nnative loadPicture /no/such/more.png\n");
+    EXPECT_EQ(listed.status, 0) << listed.message;
+    auto result = run("native loadPicture LS_Level10.png\nexpect log not reached\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.message,
+              "line 1: the game asked for the picture \"LS_Level10.png\", which the asset "
+              "manifest lacks");
+}
+
+TEST_F(GameHostTest, ShotAndDumpWriteTheFrameAndTheTree) {
+    auto result = run("wait 0.1\nshot shots/title.png\ndump title.json\n");
+    ASSERT_EQ(result.status, 0) << result.message;
+    EXPECT_TRUE(std::filesystem::exists(output_.path() + "shots/title.png"));
+    nlohmann::json tree = nlohmann::json::parse(output_.read("title.json"));
+    EXPECT_EQ(tree["class"], "Scene");
+    const nlohmann::json& layer = tree["children"][0];
+    EXPECT_EQ(layer["class"], "StubTitleLayer");
+    const nlohmann::json& sprite = layer["children"][0];
+    EXPECT_EQ(sprite["class"], "Sprite");
+    EXPECT_EQ(sprite["texture"], "MS_bg.png");
+    EXPECT_EQ(sprite["position"], nlohmann::json::array({384, 512}));
+    EXPECT_EQ(sprite["size"], nlohmann::json::array({768, 1024}));
+    EXPECT_EQ(sprite["opacity"], 255);
+    result = run("shot title.json/under-a-file.png\n");
+    EXPECT_EQ(result.status, 2);
+}
+
+TEST_F(GameHostTest, WaitStepsWholeFramesOfGameTime) {
+    double before = host_->gameTime();
+    host_->wait(0.5);
+    EXPECT_NEAR(host_->gameTime() - before, 0.5, 1e-9);
+    EXPECT_TRUE(host_->inputEnabled());
+    engine::Director::instance().eventDispatcher().setEnabled(false);
+    host_->wait(2.0);
+    EXPECT_NEAR(host_->inputOffSeconds(), 2.0, 1e-9);
+    engine::Director::instance().eventDispatcher().setEnabled(true);
+    host_->step();
+    EXPECT_EQ(host_->inputOffSeconds(), 0);
+}
+
+}  // namespace
