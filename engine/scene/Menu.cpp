@@ -3,6 +3,9 @@
 #include <new>
 
 #include "engine/director/Director.h"
+#include "engine/events/TouchListener.h"
+#include "engine/ui/ListenerBinding.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -25,6 +28,20 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
             addChild(item, z++);
         }
     }
+    TouchListener* listener = TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onBegan = [this](Touch* touch, Event*) {
+        // A touch whose end the dispatcher dropped is tracked no longer.
+        if (selectedItem_ && !listener_->claims(trackedTouch_)) {
+            endTracking();
+        }
+        trackedTouch_ = touch->id();
+        return touchBegan(touch->location());
+    };
+    listener->onMoved = [this](Touch* touch, Event*) { touchMoved(touch->location()); };
+    listener->onEnded = [this](Touch* touch, Event*) { touchEnded(touch->location()); };
+    listener->onCancelled = [this](Touch*, Event*) { touchCancelled(); };
+    listener_ = listener;
     return true;
 }
 
@@ -67,6 +84,9 @@ bool Menu::acceptsTouches() const {
 }
 
 MenuItem* Menu::itemForTouch(Vec2 worldPoint) const {
+    if (!ScrollView::isWorldPointShown(this, worldPoint)) {
+        return nullptr;
+    }
     const std::vector<Node*>& items = children();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
@@ -125,6 +145,11 @@ void Menu::endTracking() {
         selectedItem_->unselected();
         selectedItem_.reset();
     }
+}
+
+void Menu::onEnter() {
+    bindListener(listener_.get(), this);
+    Layer::onEnter();
 }
 
 }  // namespace engine

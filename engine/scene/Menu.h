@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TouchListener;
+
 // A window-sized holder of menu items, at the window centre by default with its anchor ignored
 // for position; colour and opacity cascade to the items. It claims and swallows a touch that
 // begins on an enabled, visible item while the menu is enabled and visible and every ancestor
@@ -33,17 +35,21 @@ class Menu : public Layer {
 
     // Enabled and visible, with every ancestor visible.
     bool acceptsTouches() const;
-    // The top-most enabled, visible item under `worldPoint`; null when none.
+    // The top-most enabled, visible item under `worldPoint`, where no scroll view above the
+    // menu hides that point; null when none.
     MenuItem* itemForTouch(Vec2 worldPoint) const;
     // The item the current touch began on; null when no touch is tracked.
     MenuItem* selectedItem() const { return selectedItem_.get(); }
 
-    // The touch handlers; locations in world (GL design) coordinates.
+    // The menu's own listener (claiming and swallowing), bound to the menu.
+    TouchListener* touchListener() const { return listener_.get(); }
+    // The listener's handlers; locations in world (GL design) coordinates.
     bool touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
     void touchEnded(Vec2 location);
     void touchCancelled();
 
+    void onEnter() override;
     void onExit() override;
 
   private:
@@ -51,6 +57,8 @@ class Menu : public Layer {
 
     bool enabled_ = true;
     Retained<MenuItem> selectedItem_;
+    Retained<TouchListener> listener_;
+    int trackedTouch_ = -1;
 };
 
 }  // namespace engine

@@ -6,24 +6,24 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/render/Texture.h"
+#include "engine/events/TouchListener.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/PictureItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteItem.h"
+#include "engine/ui/ScrollView.h"
 #include "support/DirectorFixture.h"
 #include "support/GLTestContext.h"
+#include "support/Gestures.h"
+#include "support/SolidSprite.h"
 
 using namespace engine;
 
 namespace {
 
-Sprite* square(float size) {
-    std::vector<Rgba> pixels(static_cast<size_t>(size * size), Rgba{255, 255, 255, 255});
-    Texture* texture =
-        Texture::createFromPixels(pixels.data(), PixelFormat::RGBA8888, static_cast<int>(size),
-                                  static_cast<int>(size), Size(size, size), true);
-    return Sprite::createWithTexture(texture);
+Sprite* square(int size) {
+    return gwtest::solidSprite(size, size);
 }
 
 class MenuTest : public gwtest::DirectorFixture {
@@ -208,6 +208,99 @@ TEST_F(MenuTest, SpriteItemShowsTheSelectedAndDisabledSprites) {
     button->setNormalImage(square(32));
     EXPECT_EQ(button->contentSize(), Size(32, 32));
     EXPECT_EQ(normal->parent(), nullptr);
+}
+
+// A layer under the menu with its own listener that claims every touch.
+class MenuOverLayerTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        layerTouches = 0;
+        Layer* layer = Layer::create();
+        scene->addChild(layer, -1);
+        TouchListener* listener = TouchListener::create();
+        listener->onBegan = [this](Touch*, Event*) {
+            ++layerTouches;
+            return true;
+        };
+        Director::instance().eventDispatcher().addListener(listener, layer);
+    }
+
+  public:
+    int layerTouches = 0;
+};
+
+TEST_F(MenuOverLayerTest, ClaimsAndSwallowsOnlyTouchesOnAHittableItem) {
+    struct Case {
+        const char* name;
+        std::function<void(MenuOverLayerTest&)> change;
+        Vec2 at;
+        int taps, layerTouches;
+    };
+    const Case cases[] = {
+        {"on the item", [](MenuOverLayerTest&) {}, {100, 200}, 1, 0},
+        {"beside the item", [](MenuOverLayerTest&) {}, {300, 200}, 0, 1},
+        {"disabled item",
+         [](MenuOverLayerTest& t) { t.item->setEnabled(false); },
+         {100, 200},
+         0,
+         1},
+        {"item at scale 0", [](MenuOverLayerTest& t) { t.item->setScale(0); }, {100, 200}, 0, 1},
+        {"menu at scale 0", [](MenuOverLayerTest& t) { t.menu->setScale(0); }, {100, 200}, 0, 1},
+        {"hidden menu", [](MenuOverLayerTest& t) { t.menu->setVisible(false); }, {100, 200}, 0, 1},
+        {"disabled menu",
+         [](MenuOverLayerTest& t) { t.menu->setEnabled(false); },
+         {100, 200},
+         0,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.change(*this);
+        gwtest::tap(c.at);
+        EXPECT_EQ(taps, c.taps);
+        EXPECT_EQ(layerTouches, c.layerTouches);
+    }
+}
+
+TEST_F(MenuOverLayerTest, DragOffTheItemDoesNotActivateIt) {
+    gwtest::drag({100, 200}, {{200, 200}, {400, 400}});
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(layerTouches, 0);
+    gwtest::drag({100, 200}, {{400, 400}, {105, 205}});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(MenuOverLayerTest, TouchWhoseEndWasDroppedDoesNotBlockTheNextOne) {
+    EventDispatcher& dispatcher = Director::instance().eventDispatcher();
+    test::sendTouch(TouchPhase::Began, 0, {100, 200});
+    dispatcher.setEnabled(false);
+    test::sendTouch(TouchPhase::Ended, 0, {100, 200});
+    dispatcher.setEnabled(true);
+    EXPECT_EQ(taps, 0);
+    gwtest::tap({100, 200});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(MenuOverLayerTest, ItemScrolledOutOfAScrollViewCannotBeTapped) {
+    ScrollView* view = ScrollView::create(Size(200, 100));
+    view->setPosition(0, 150);
+    scene->addChild(view);
+    // Moved with a cleanup: the menu's listener comes back when it enters again.
+    menu->removeFromParent();
+    view->container()->addChild(menu);
+    // The item is centred at (100, 200) in the view's container: inside the view at first.
+    menu->setPosition(100, 50);
+    gwtest::tap({100, 200});
+    EXPECT_EQ(taps, 1);
+    // Moved down by 60 the item spans y 108..172; the view starts at y 150.
+    view->setContentOffset({0, -60});
+    gwtest::tap({100, 145});
+    EXPECT_EQ(taps, 1);
+    gwtest::tap({100, 165});
+    EXPECT_EQ(taps, 2);
 }
 
 std::string fixture(const char* name) {

@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/actions/ProgressFromTo.h"
 #include "engine/base/ReleasePool.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "support/DirectorFixture.h"
 #include "support/GLTestContext.h"
+#include "support/SolidSprite.h"
 
 using namespace engine;
 
 namespace {
-
-Sprite* whiteSprite(int w, int h) {
-    std::vector<Rgba> pixels(static_cast<size_t>(w * h), Rgba{255, 255, 255, 255});
-    Texture* texture =
-        Texture::createFromPixels(pixels.data(), PixelFormat::RGBA8888, w, h,
-                                  Size(static_cast<float>(w), static_cast<float>(h)), true);
-    return Sprite::createWithTexture(texture);
-}
 
 class ProgressBarTest : public gwtest::DirectorFixture {
   protected:
@@ -31,7 +21,7 @@ class ProgressBarTest : public gwtest::DirectorFixture {
 };
 
 TEST_F(ProgressBarTest, TakesTheSpriteSizeAndIsPositionedByItsLowerLeftCorner) {
-    ProgressBar* bar = ProgressBar::create(whiteSprite(100, 40));
+    ProgressBar* bar = ProgressBar::create(gwtest::solidSprite(100, 40));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->contentSize(), Size(100, 40));
     bar->setPosition(10, 20);
@@ -42,7 +32,7 @@ TEST_F(ProgressBarTest, TakesTheSpriteSizeAndIsPositionedByItsLowerLeftCorner) {
 }
 
 TEST_F(ProgressBarTest, PercentageIsClamped) {
-    ProgressBar* bar = ProgressBar::create(whiteSprite(100, 40));
+    ProgressBar* bar = ProgressBar::create(gwtest::solidSprite(100, 40));
     const float cases[][2] = {{43, 43}, {-5, 0}, {150, 100}, {100, 100}, {0, 0}};
     for (const auto& c : cases) {
         bar->setPercentage(c[0]);
@@ -67,7 +57,7 @@ TEST_F(ProgressBarTest, ShownPartFollowsMidpointAndRate) {
         {{0.5f, 0.5f}, {1, 1}, 50, Rect(25, 10, 50, 20)},
         {{0, 0.5f}, {1, 0}, 0, Rect(0, 0, 0, 40)},
     };
-    ProgressBar* bar = ProgressBar::create(whiteSprite(100, 40));
+    ProgressBar* bar = ProgressBar::create(gwtest::solidSprite(100, 40));
     for (const Case& c : cases) {
         bar->setMidpoint(c.midpoint);
         bar->setBarChangeRate(c.rate);
@@ -81,7 +71,7 @@ TEST_F(ProgressBarTest, ShownPartFollowsMidpointAndRate) {
 }
 
 TEST_F(ProgressBarTest, DrawsOnlyTheShownPartInItsColour) {
-    ProgressBar* bar = ProgressBar::create(whiteSprite(100, 40));
+    ProgressBar* bar = ProgressBar::create(gwtest::solidSprite(100, 40));
     bar->setType(ProgressBar::Type::Bar);
     bar->setMidpoint({0, 0.5f});
     bar->setBarChangeRate({1, 0});
@@ -112,7 +102,7 @@ TEST_F(ProgressBarTest, NullSpriteGivesAnEmptyBar) {
 
 TEST_F(ProgressBarTest, ProgressFromToAnimatesThePercentage) {
     Scene* scene = runNewScene();
-    ProgressBar* bar = ProgressBar::create(whiteSprite(100, 40));
+    ProgressBar* bar = ProgressBar::create(gwtest::solidSprite(100, 40));
     scene->addChild(bar);
     bar->runAction(ProgressFromTo::create(1.0f, 0, 100));
     stepFrames(1);  // the first tick starts the action at 0
