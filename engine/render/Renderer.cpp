@@ -99,6 +99,11 @@ void Renderer::drawQuad(const Quad& quad, const QuadMaterial& material, float gl
     if (!commands_.empty() && commands_.back().globalZ != globalZ) {
         needsSort_ = true;
     }
+    // A node removed before the flush must not take its texture or state with it.
+    if (commands_.empty() || !(commands_.back().material == material)) {
+        keepAlive_.emplace_back(material.texture);
+        keepAlive_.emplace_back(material.state);
+    }
     commands_.push_back({quad, material, globalZ});
 }
 
@@ -121,6 +126,7 @@ void Renderer::flush() {
         drawChunk(first, std::min(kMaxQuads, commands_.size() - first));
     }
     commands_.clear();
+    keepAlive_.clear();
 }
 
 void Renderer::drawChunk(size_t first, size_t count) {

@@ -9,6 +9,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Mat4.h"
+#include "engine/base/Object.h"
 #include "engine/base/Retained.h"
 #include "engine/base/Size.h"
 #include "engine/render/BlendFunc.h"
@@ -115,6 +116,7 @@ class Renderer {
     std::vector<RenderTarget> targets_;
     std::vector<Command> commands_;
     std::vector<Quad> staging_;
+    std::vector<Retained<Object>> keepAlive_;
     bool needsSort_ = false;
     float alphaFloor_ = -1;  // >= 0 while a stencil with an alpha threshold is drawn
     GLuint vertexBuffer_ = 0;

@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/base/Object.h"
 #include "engine/base/Size.h"
 
@@ -36,6 +39,9 @@ class Texture : public Object {
     int pixelsHigh() const { return pixelsHigh_; }
     Size contentSize() const { return contentSize_; }
     bool hasPremultipliedAlpha() const { return premultiplied_; }
+    // The resolved picture file it was loaded from; empty when made from pixels.
+    const std::string& fileName() const { return fileName_; }
+    void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
 
     static int bytesPerPixel(PixelFormat format);
 
@@ -46,6 +52,7 @@ class Texture : public Object {
     int pixelsHigh_ = 0;
     Size contentSize_;
     bool premultiplied_ = false;
+    std::string fileName_;
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ Texture* TextureCache::addImage(const std::string& file) {
         failedLoads_.push_back(file);
         return nullptr;
     }
+    texture->setFileName(path);
     textures_.emplace(path, Retained<Texture>(texture));
     return texture;
 }

@@ -116,6 +116,7 @@ TEST_F(ImageTest, CacheSharesTexturesAndRemovalLeavesThemWithTheirUsers) {
     Texture* first = TextureCache::instance().addImage(file);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(TextureCache::instance().addImage(file), first);
+    EXPECT_EQ(first->fileName(), file);
     Retained<Texture> user(first);
     ReleasePool::instance().drain();
 
