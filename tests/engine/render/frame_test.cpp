@@ -17,7 +17,7 @@ using testsupport::pixelAt;
 
 namespace {
 
-class FrameTest : public gwtest::DirectorFixture {
+class FrameTest : public testsupport::DirectorFixture {
   protected:
     void SetUp() override {
         DirectorFixture::SetUp();
@@ -43,7 +43,7 @@ TEST_F(FrameTest, DirectorDrawsTheRunningSceneEveryFrame) {
 }
 
 TEST_F(FrameTest, DesignResolutionIsFittedOntoTheFrame) {
-    gwtest::resetDirector(Size(384, 512));  // the 768 × 1024 frame shows it at twice the size
+    testsupport::resetDirector(Size(384, 512));  // the 768 × 1024 frame shows it at twice the size
     Scene* scene = runNewScene();
     scene->addChild(ColorLayer::create({0, 0, 255, 255}, 192, 256));
     stepFrames(1);
