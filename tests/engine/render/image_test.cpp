@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "support/GLTestContext.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using testsupport::pixelAt;
@@ -20,17 +21,12 @@ class ImageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::glRenderer();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gw_image_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
         Log::clear();
         TextureCache::instance().removeAll();
     }
     void TearDown() override {
         TextureCache::instance().removeAll();
         ReleasePool::instance().drain();
-        std::filesystem::remove_all(dir_);
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -45,7 +41,8 @@ class ImageTest : public ::testing::Test {
         return path(name);
     }
 
-    std::filesystem::path dir_;
+    test::TempFolder folder_;
+    std::filesystem::path dir_ = folder_.path();
 };
 
 TEST_F(ImageTest, LoadPremultipliesAndSaveWritesStraightAlpha) {

@@ -11,6 +11,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "support/GLTestContext.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using testsupport::glRenderer;
@@ -23,15 +24,10 @@ class RenderTextureTest : public ::testing::Test {
     void SetUp() override {
         glRenderer().setDesignSize(Size(768, 1024));
         glRenderer().beginFrame();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gw_rt_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
         TextureCache::instance().removeAll();
         ReleasePool::instance().drain();
-        std::filesystem::remove_all(dir_);
     }
 
     static Sprite* solid(Rgba c, int w, int h, bool premultiplied = true) {
@@ -42,7 +38,8 @@ class RenderTextureTest : public ::testing::Test {
     }
     static void visit(Node* node) { node->visit(glRenderer(), AffineTransform::identity(), 0); }
 
-    std::filesystem::path dir_;
+    test::TempFolder folder_;
+    std::filesystem::path dir_ = folder_.path();
 };
 
 TEST_F(RenderTextureTest, NewOneIsTransparentBlackAndDrawnNodesKeepOnlyTheirOwnTransform) {

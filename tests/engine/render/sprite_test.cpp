@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteBatch.h"
 #include "engine/scene/SpriteFrame.h"
 #include "support/GLTestContext.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using testsupport::glRenderer;
@@ -29,10 +30,6 @@ class SpriteTest : public ::testing::Test {
     void SetUp() override {
         glRenderer().setDesignSize(Size(768, 1024));
         glRenderer().beginFrame();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gw_sprite_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
         TextureCache::instance().removeAll();
         Log::clear();
     }
@@ -40,7 +37,6 @@ class SpriteTest : public ::testing::Test {
         TextureCache::instance().removeAll();
         FrameCache::instance().removeAll();
         ReleasePool::instance().drain();
-        std::filesystem::remove_all(dir_);
     }
 
     // A w × h PNG (straight alpha) of one colour, with an optional top row of another.
@@ -69,7 +65,8 @@ class SpriteTest : public ::testing::Test {
         return glRenderer().captureFrame();
     }
 
-    std::filesystem::path dir_;
+    test::TempFolder folder_;
+    std::filesystem::path dir_ = folder_.path();
 };
 
 constexpr Rgba kRed{255, 0, 0, 255};
