@@ -10,6 +10,7 @@
 #include "engine/base/ReleasePool.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/io/Files.h"
 #include "engine/render/HeadlessGLContext.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +22,18 @@
 namespace host {
 
 namespace {
+
+engine::TouchPhase touchPhase(FingerGate::Phase phase) {
+    switch (phase) {
+        case FingerGate::Phase::Began:
+            return engine::TouchPhase::Began;
+        case FingerGate::Phase::Moved:
+            return engine::TouchPhase::Moved;
+        case FingerGate::Phase::Ended:
+            return engine::TouchPhase::Ended;
+    }
+    return engine::TouchPhase::Cancelled;
+}
 
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/') {
@@ -245,20 +258,48 @@ std::vector<std::string> GameHost::takeUnlistedPictures() {
     return unlisted;
 }
 
+// Touches of one phase that arrive together go to the dispatcher as one event, so a
+// multi-touch listener sees every finger that moved in that frame.
 void GameHost::deliverInput() {
     std::vector<Input> inputs;
     inputs.swap(pending_);
-    for (const Input& input : inputs) {
-        if (input.kind != Input::Kind::Touch ||
-            gate_.admit(input.finger, input.phase, platform_.multiTouchEnabled())) {
-            deliver(input);
+    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
+    std::vector<engine::TouchPoint> batch;
+    FingerGate::Phase batchPhase = FingerGate::Phase::Began;
+    auto flush = [&] {
+        if (!batch.empty()) {
+            dispatcher.dispatchTouches(touchPhase(batchPhase), batch);
+            batch.clear();
         }
+    };
+    for (const Input& input : inputs) {
+        if (input.kind != Input::Kind::Touch) {
+            flush();
+            deliver(input);
+            continue;
+        }
+        if (!gate_.admit(input.finger, input.phase, platform_.multiTouchEnabled())) {
+            continue;
+        }
+        if (input.phase != batchPhase) {
+            flush();
+            batchPhase = input.phase;
+        }
+        batch.push_back(engine::TouchPoint::fromLocation(input.finger, input.location));
     }
+    flush();
 }
 
 void GameHost::deliver(const Input& input) {
-    // The dispatcher's injection comes with the events; until then input goes nowhere.
-    (void)input;
+    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
+    if (input.kind == Input::Kind::Text) {
+        // Typing goes to the focused text field once the widgets provide one.
+        return;
+    }
+    engine::KeyCode key =
+        input.kind == Input::Kind::Back ? engine::KeyCode::Back : engine::KeyCode::Return;
+    dispatcher.dispatchKey(key, true);
+    dispatcher.dispatchKey(key, false);
 }
 
 }  // namespace host

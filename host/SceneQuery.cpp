@@ -1,6 +1,7 @@
 #include "host/SceneQuery.h"
 
 #include "engine/director/Director.h"
+#include "engine/director/Transition.h"
 #include "engine/scene/Scene.h"
 #include "host/TreeDump.h"
 
@@ -23,7 +24,9 @@ bool holds(const engine::Node& node, const std::string& name) {
 }  // namespace
 
 engine::Scene* SceneQuery::currentScene() {
-    return engine::Director::instance().runningScene();
+    engine::Scene* running = engine::Director::instance().runningScene();
+    auto* transition = dynamic_cast<engine::Transition*>(running);
+    return transition != nullptr ? transition->incomingScene() : running;
 }
 
 bool SceneQuery::sceneHolds(const std::string& name) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/native/NativeMethods.h"
 #include "engine/scene/Layer.h"
@@ -49,6 +52,47 @@ namespace {
 int stubCounter = 0;
 int stubBackgrounds = 0;
 
+// What the title's listeners heard.
+struct Heard {
+    std::vector<std::string> touches;  // "began 0 384,512", ...
+    int most = 0;                      // most fingers in one multi-touch event
+    int backs = 0;
+};
+Heard heard;
+
+std::string describe(const char* phase, const engine::Touch* touch) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %d %.0f,%.0f", phase, touch->id(), touch->location().x,
+                  touch->location().y);
+    return text;
+}
+
+void listen(engine::Layer* layer) {
+    auto& dispatcher = engine::Director::instance().eventDispatcher();
+    engine::TouchListener* one = engine::TouchListener::create();
+    one->onBegan = [](engine::Touch* touch, engine::Event*) {
+        heard.touches.push_back(describe("began", touch));
+        return true;
+    };
+    one->onMoved = [](engine::Touch* touch, engine::Event*) {
+        heard.touches.push_back(describe("moved", touch));
+    };
+    one->onEnded = [](engine::Touch* touch, engine::Event*) {
+        heard.touches.push_back(describe("ended", touch));
+    };
+    dispatcher.addListener(one, layer);
+    engine::MultiTouchListener* many = engine::MultiTouchListener::create();
+    many->onMoved = [](const std::vector<engine::Touch*>& touches, engine::Event*) {
+        heard.most = std::max(heard.most, static_cast<int>(touches.size()));
+    };
+    dispatcher.addListener(many, layer);
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onReleased = [](engine::KeyCode key, engine::Event*) {
+        heard.backs += key == engine::KeyCode::Back ? 1 : 0;
+    };
+    dispatcher.addListener(keys, layer);
+}
+
 engine::Scene* sceneWith(engine::Layer* layer) {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(layer);
@@ -73,6 +117,7 @@ class StubApplication : public engine::Application {
         engine::Sprite* background = engine::Sprite::create("MS_bg.png");
         background->setPosition(384, 512);
         title->addChild(background);
+        listen(title);
         title->scheduleOnce(
             [](float) {
                 engine::Director::instance().replaceScene(sceneWith(StubLevelLayer::create()));
@@ -118,6 +163,7 @@ class GameHostTest : public ::testing::Test {
         engine::SettingsStore::closeInstance();
         stubCounter = 0;
         stubBackgrounds = 0;
+        heard = {};
         host::GameHost::Config config;
         config.assets = GW_ASSET_PACK;
         config.output = output_.path();
@@ -246,6 +292,29 @@ TEST_F(GameHostTest, WaitStepsWholeFramesOfGameTime) {
     engine::Director::instance().eventDispatcher().setEnabled(true);
     host_->step();
     EXPECT_EQ(host_->inputOffSeconds(), 0);
+}
+
+TEST_F(GameHostTest, TapsAndDragsReachTheGameInDesignCoordinates) {
+    auto result = run("tap 384 512\ndrag 100 100 160 130 0.05\nkey back\n");
+    ASSERT_EQ(result.status, 0) << result.message;
+    EXPECT_EQ(heard.touches,
+              (std::vector<std::string>{"began 0 384,512", "ended 0 384,512", "began 0 100,100",
+                                        "moved 0 120,110", "moved 0 140,120", "moved 0 160,130",
+                                        "ended 0 160,130"}));
+    EXPECT_EQ(heard.backs, 1);
+}
+
+TEST_F(GameHostTest, MultiTouchSwitchGatesTheSecondFinger) {
+    const char* pinch = "pinch 300 500 400 500 200 500 500 500 0.05\n";
+    ASSERT_EQ(run(pinch).status, 0);
+    EXPECT_EQ(heard.most, 2);
+    callPlatform(host::PlatformClasses::drawingView, "multitouchoff");
+    heard = {};
+    ASSERT_EQ(run(pinch).status, 0);
+    EXPECT_EQ(heard.most, 1);
+    EXPECT_EQ(std::count_if(heard.touches.begin(), heard.touches.end(),
+                            [](const std::string& t) { return t.rfind("began", 0) == 0; }),
+              1);
 }
 
 }  // namespace
