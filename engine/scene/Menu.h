@@ -43,11 +43,12 @@ class Menu : public Layer {
 
     // The menu's own listener (claiming and swallowing), bound to the menu.
     TouchListener* touchListener() const { return listener_.get(); }
-    // The listener's handlers; locations in world (GL design) coordinates.
-    bool touchBegan(Vec2 location);
-    void touchMoved(Vec2 location);
-    void touchEnded(Vec2 location);
-    void touchCancelled();
+    // The listener's handlers, which a menu of another behaviour overrides; locations in world
+    // (GL design) coordinates.
+    virtual bool touchBegan(Vec2 location);
+    virtual void touchMoved(Vec2 location);
+    virtual void touchEnded(Vec2 location);
+    virtual void touchCancelled();
 
     void onEnter() override;
     void onExit() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/TextField.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/director/Director.h"
 #include "engine/events/TouchListener.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListenerBinding.h"
@@ -23,6 +25,20 @@ bool shownOnScreen(const Node* node) {
         }
     }
     return true;
+}
+
+// Where the three bands of a nine-slice picture go along one axis: the edges keep their size
+// (shrunk when the box is smaller than both together), the middle stretches.
+struct Bands {
+    float source[3];
+    float start[3];
+    float length[3];
+};
+
+Bands bandsFor(float picture, float box) {
+    const float edge = picture / 3;
+    const float shown = std::min(edge, box / 2);
+    return {{0, edge, 2 * edge}, {0, shown, box - shown}, {shown, box - 2 * shown, shown}};
 }
 
 }  // namespace
@@ -44,14 +60,7 @@ bool TextField::initWithSize(Size size, const std::string& backgroundFile) {
     }
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(size);
-    background_ = backgroundFile.empty() ? nullptr : Sprite::create(backgroundFile);
-    if (background_) {
-        const Size picture = background_->contentSize();
-        background_->setAnchorPoint(Vec2(0, 0));
-        background_->setScale(picture.width > 0 ? size.width / picture.width : 1,
-                              picture.height > 0 ? size.height / picture.height : 1);
-        addChild(background_);
-    }
+    addBackground(backgroundFile);
     // The system font: DejaVu Sans stands in for the platform's, so no fallback is logged.
     label_ = Label::createWithTTF("", TextRasterizer::fallbackFont(""), size.height / 2);
     label_->setAnchorPoint(Vec2(0, 0.5f));
@@ -75,6 +84,34 @@ bool TextField::initWithSize(Size size, const std::string& backgroundFile) {
     listener->onCancelled = [](Touch*, Event*) {};
     listener_ = listener;
     return true;
+}
+
+// The picture as a nine-slice: corners unscaled, edges and centre stretched to the box.
+void TextField::addBackground(const std::string& file) {
+    Texture* texture = file.empty() ? nullptr : TextureCache::instance().addImage(file);
+    if (!texture) {
+        return;
+    }
+    const Size picture = texture->contentSize();
+    const Size box = contentSize();
+    const Bands columns = bandsFor(picture.width, box.width);
+    const Bands rows = bandsFor(picture.height, box.height);
+    const float cell[2] = {picture.width / 3, picture.height / 3};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            // Texture rects count rows from the top of the picture; rows here count from the
+            // bottom.
+            const Rect source(columns.source[column], rows.source[2 - row], cell[0], cell[1]);
+            Sprite* piece = Sprite::createWithTexture(texture, source);
+            if (!piece) {
+                continue;
+            }
+            piece->setAnchorPoint(Vec2(0, 0));
+            piece->setPosition(columns.start[column], rows.start[row]);
+            piece->setScale(columns.length[column] / cell[0], rows.length[row] / cell[1]);
+            addChild(piece, -1);
+        }
+    }
 }
 
 void TextField::setText(const std::string& text) {

@@ -10,11 +10,10 @@
 namespace engine {
 
 class Label;
-class Sprite;
 class TouchListener;
 
-// A single-line text entry box: a background picture stretched to its size, the text (or the
-// placeholder while empty) on top. Anchor (0.5, 0.5). The platform keyboard is stood in for by
+// A single-line text entry box: a nine-slice background picture stretched to its size, the text (or
+// the placeholder while empty) on top. Anchor (0.5, 0.5). The platform keyboard is stood in for by
 // the host, which types into the focused field and presses return. A tap on a shown field
 // opens its keyboard. At most one field has the focus.
 class TextField : public Node {
@@ -58,6 +57,7 @@ class TextField : public Node {
     void onExit() override;
 
   private:
+    void addBackground(const std::string& file);
     void showText();
 
     std::string text_;
@@ -66,7 +66,6 @@ class TextField : public Node {
     Rgb placeholderColor_{128, 128, 128};
     std::size_t maxLength_ = 0;
     TextFieldDelegate* delegate_ = nullptr;
-    Sprite* background_ = nullptr;
     Label* label_ = nullptr;
     Retained<TouchListener> listener_;
     static inline TextField* focused_ = nullptr;

@@ -107,6 +107,34 @@ TEST_F(TextFieldTest, TapOnTheShownBoxOpensTheKeyboard) {
     EXPECT_FALSE(field->isEditing());
 }
 
+TEST_F(TextFieldTest, BackgroundIsANineSliceFillingTheBox) {
+    // A 30 × 30 picture: a red border 10 wide round a blue centre.
+    TextField* boxed = TextField::create(Size(350, 80), GW_TEST_FIXTURES "/widgets/frame.png");
+    boxed->setPosition(384, 300);
+    Renderer& renderer = testsupport::glRenderer();
+    renderer.setDesignSize(Size(768, 1024));
+    renderer.beginFrame();
+    boxed->visit(renderer, AffineTransform::identity(), 0);
+    Image* frame = renderer.captureFrame();
+    ASSERT_NE(frame, nullptr);
+    // The box spans x 209..559 and y 260..340, rows 684..764 from the top. The border keeps its
+    // width of 10; the centre stretches.
+    const Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    auto at = [&](int x, int y) { return testsupport::pixelAt(*frame, x, y); };
+    EXPECT_EQ(at(214, 724), red);
+    EXPECT_EQ(at(245, 724), blue);
+    EXPECT_EQ(at(384, 724), blue);
+    EXPECT_EQ(at(523, 724), blue);
+    EXPECT_EQ(at(554, 724), red);
+    EXPECT_EQ(at(384, 689), red);
+    EXPECT_EQ(at(384, 699), blue);
+    EXPECT_EQ(at(384, 759), red);
+    EXPECT_EQ(at(207, 724), black);
+    EXPECT_EQ(at(561, 724), black);
+    EXPECT_EQ(at(384, 682), black);
+    EXPECT_EQ(at(384, 766), black);
+}
+
 TEST_F(TextFieldTest, OpeningAnotherFieldEndsTheFirst) {
     TextField* other = TextField::create(Size(100, 40), "");
     scene->addChild(other);
