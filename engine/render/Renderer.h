@@ -63,7 +63,6 @@ class Renderer {
     // The design space projected onto the whole frame (exact fit).
     void setDesignSize(Size designSize);
     Size designSize() const { return designSize_; }
-    GLContext& context() const { return context_; }
 
     // Starts a frame: the frame becomes the target, cleared to opaque black.
     void beginFrame();

@@ -53,6 +53,19 @@ TEST_F(FrameTest, DesignResolutionIsFittedOntoTheFrame) {
     EXPECT_EQ(pixelAt(*frame, 0, 511), (Rgba{0, 0, 0, 255}));
 }
 
+TEST_F(FrameTest, DesignSpaceFitsASmallerFrameExactly) {
+    ASSERT_TRUE(testsupport::glContext().resizeFrame(384, 512));
+    Scene* scene = runNewScene();
+    scene->addChild(ColorLayer::create({255, 255, 0, 255}, 384, 512));  // the lower-left quarter
+    stepFrames(1);
+    Image* frame = glRenderer().captureFrame();
+    ASSERT_TRUE(testsupport::glContext().resizeFrame(768, 1024));
+    ASSERT_EQ(frame->width(), 384);
+    EXPECT_EQ(pixelAt(*frame, 191, 256), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(pixelAt(*frame, 192, 256), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(*frame, 191, 255), (Rgba{0, 0, 0, 255}));
+}
+
 TEST_F(FrameTest, ScreenCaptureWritesTheFrameAsPng) {
     test::TempFolder folder;
     Scene* scene = runNewScene();
