@@ -90,6 +90,9 @@ bool Texture::initFromPixels(const void* data, PixelFormat format, int pixelsWid
     contentSize_ = contentSize;
     premultiplied_ = premultiplied;
     const GLFormat gl = glFormat(format);
+    // Errors left by earlier calls must not count against this upload.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name_);
     // Rows are never padded; 1 is right for every format and for game uploads too.

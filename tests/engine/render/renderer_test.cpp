@@ -120,6 +120,11 @@ TEST_F(RendererTest, GameCodeBindingTexturesDoesNotConfuseTheRenderer) {
     EXPECT_EQ(pixelAt(*frame, 45, 1019), (Rgba{0, 0, 255, 255}));
 }
 
+TEST_F(RendererTest, AnErrorLeftByEarlierGLCallsDoesNotFailAnUpload) {
+    glEnable(0xffff);  // GL_INVALID_ENUM, left pending
+    EXPECT_NE(solid({1, 2, 3, 255}), nullptr);
+}
+
 TEST_F(RendererTest, WholeBufferUpdateReplacesThePicture) {
     Texture* t = solid({255, 0, 0, 255}, 3, 3);
     std::vector<Rgba> white(9, Rgba{255, 255, 255, 255});
