@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/io/Files.h"
+#include "engine/render/GLContext.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
@@ -105,6 +106,7 @@ void Label::refresh() {
     setContentSize(image.contentSize);
     pictureSize_ = Size(static_cast<float>(image.pixelsWide), static_cast<float>(image.pixelsHigh));
     texture_.reset();
+    awaitsContext_ = !image.pixels.empty() && !GLContext::current();
     if (!image.pixels.empty()) {
         texture_ =
             Texture::createFromPixels(image.pixels.data(), PixelFormat::RGBA8888, image.pixelsWide,
@@ -113,6 +115,10 @@ void Label::refresh() {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    // A label made while no GL context was current gets its texture once one is.
+    if (awaitsContext_ && GLContext::current()) {
+        refresh();
+    }
     if (!texture_) {
         return;
     }

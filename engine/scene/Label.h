@@ -65,6 +65,7 @@ class Label : public Node {
     TextStyle style_;
     Retained<Texture> texture_;
     Size pictureSize_;
+    bool awaitsContext_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/TextRasterizer.h"
 
 using namespace engine;
@@ -190,6 +191,30 @@ TEST(TextRasterizer, UnloadableFontGivesEmptyImage) {
 TEST(TextRasterizer, MalformedUtf8StillRenders) {
     const Size size = TextRasterizer::measure("a\xff\xc3(b", style(20));
     EXPECT_GT(size.width, TextRasterizer::measure("ab", style(20)).width);
+}
+
+// Random bytes, boxes, sizes and alignments: pixels stay inside the image and match its size.
+TEST(TextRasterizer, ArbitraryInputStaysInsideTheImage) {
+    Random random(7);
+    for (int i = 0; i < 150; ++i) {
+        std::string text;
+        const int length = static_cast<int>(random.next32() % 40);
+        for (int k = 0; k < length; ++k) {
+            text += static_cast<char>(random.next32() % 8 == 0 ? '\n' : random.next32() % 256);
+        }
+        TextStyle s = style(static_cast<float>(random.next32() % 90) - 5);
+        if (random.next32() % 2) {
+            s.dimensions = Size(static_cast<float>(random.next32() % 120),
+                                static_cast<float>(random.next32() % 60));
+        }
+        s.alignment = static_cast<TextAlignment>(random.next32() % 3);
+        s.verticalAlignment = static_cast<VerticalTextAlignment>(random.next32() % 3);
+        s.outlineWidth = static_cast<float>(random.next32() % 4);
+        const TextImage image = TextRasterizer::render(text, s);
+        ASSERT_EQ(image.pixels.size(), static_cast<size_t>(image.pixelsWide) *
+                                           static_cast<size_t>(image.pixelsHigh) * 4);
+        EXPECT_EQ(TextRasterizer::measure(text, s), image.contentSize);
+    }
 }
 
 }  // namespace
