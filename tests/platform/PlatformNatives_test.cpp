@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cctype>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "common/GameGlobals.h"
+#include "engine/base/Log.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/io/Files.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/Scene.h"
+#include "platform/PlatformNatives.h"
+#include "platform/demoClass.h"
+#include "support/ShellFixture.h"
+
+namespace {
+
+using Natives = PlatformNatives;
+
+engine::SettingsStore& store() {
+    return engine::SettingsStore::instance();
+}
+
+class PlatformNativesTest : public shelltest::ShellFixture {
+  protected:
+    void TearDown() override {
+        ScalePixels = 100.0f;
+        MoreAppPath.set("");
+        isMoreAppShowFromService = false;
+        isshowFullAdAtLevelScreenFromService = false;
+        ShellFixture::TearDown();
+    }
+};
+
+TEST_F(PlatformNativesTest, ScaleMyViewSqueezesTheRunningSceneOnTheNextFrame) {
+    struct Case {
+        const char* text;
+        bool gravityBottom;
+        float pixels;
+        bool applied;
+        float scale;
+    };
+    const std::vector<Case> cases = {
+        {"90", true, 91, true, 0.89000005f},
+        {"90", false, 91, true, 0.89000005f},
+        {"99", false, 100, true, 0.98f},
+        {"  42xyz", false, 43, true, static_cast<float>(static_cast<double>(0.43f) - 0.02)},
+        // No digits or a tiny number would collapse or flip the game: refused.
+        {"abc", false, 1, false, 0},
+        {"1", false, 2, false, 0},
+        {"99999999999999999999", false, 2147483648.0f, false, 0},
+        {"-99999999999999999999", false, -2147483648.0f + 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        engine::Scene* scene = runNewScene();
+        store().setBool("Ad_Gravity_Bottom", c.gravityBottom);
+        store().setFloat("Scale_Ratio", 1.0f);
+        Natives::ScaleMyView(c.text);
+        EXPECT_EQ(ScalePixels.load(), c.pixels) << c.text;
+        EXPECT_EQ(scene->scaleY(), 1.0f) << "not before the next frame: " << c.text;
+        stepFrames(1);
+        if (c.applied) {
+            EXPECT_EQ(scene->scaleY(), c.scale) << c.text;
+            EXPECT_EQ(scene->anchorPoint(), engine::Vec2(0.5f, c.gravityBottom ? 1.0f : 0.0f))
+                << c.text;
+            EXPECT_EQ(store().getFloat("Scale_Ratio"), c.scale) << c.text;
+        } else {
+            EXPECT_EQ(scene->scaleY(), 1.0f) << c.text;
+            EXPECT_EQ(scene->anchorPoint(), engine::Vec2(0.5f, 0.5f)) << c.text;
+            EXPECT_EQ(store().getFloat("Scale_Ratio"), 1.0f) << c.text;
+        }
+        EXPECT_EQ(scene->scaleX(), 1.0f) << c.text;
+        engine::Director::instance().reset();
+        gwtest::resetDirector();
+    }
+    EXPECT_TRUE(engine::Log::contains("Scale : 0.910000"));
+}
+
+TEST_F(PlatformNativesTest, ScaleMyViewWithoutASceneOnlyStoresTheNumber) {
+    store().setFloat("Scale_Ratio", 1.0f);
+    Natives::ScaleMyView("90");
+    stepFrames(2);
+    EXPECT_EQ(ScalePixels.load(), 91.0f);
+    EXPECT_EQ(store().getFloat("Scale_Ratio"), 1.0f);
+    // The stored number is what a later step uses.
+    engine::Scene* scene = runNewScene();
+    demoClass::ScaleMyView_Global();
+    EXPECT_EQ(scene->scaleY(), 0.89000005f);
+}
+
+TEST_F(PlatformNativesTest, MountFolderBecomesTheOnlySearchPath) {
+    test::TempFolder mount;
+    mount.write("Vek/only-here.png", "x");
+    std::string folder = mount.path().substr(0, mount.path().size() - 1);
+    Natives::getMountFilePath(folder);
+    stepFrames(1);
+    engine::Files& files = engine::Files::instance();
+    ASSERT_EQ(files.searchPaths().size(), 1u);
+    EXPECT_EQ(files.searchPaths()[0], folder + "/Vek/");
+    EXPECT_EQ(files.fullPath("only-here.png"), folder + "/Vek/only-here.png");
+    EXPECT_TRUE(files.fullPath("Splash.png").empty());
+    EXPECT_TRUE(store().getBool("isObbLoaded"));
+    reopenSettings();
+    EXPECT_TRUE(store().getBool("isObbLoaded"));
+    EXPECT_TRUE(engine::Log::contains("getMountFilePath  1: " + folder + "/Vek"));
+    EXPECT_TRUE(engine::Log::contains("getMountFilePath : " + folder + "/Vek"));
+}
+
+TEST_F(PlatformNativesTest, BoolBytesAndPaths) {
+    for (unsigned char byte : {0, 1, 2, 0}) {
+        Natives::isMoreAppShowFromService(byte);
+        Natives::isshowFullAdAtLevelScreenFromService(byte);
+        EXPECT_EQ(isMoreAppShowFromService.load(), byte != 0);
+        EXPECT_EQ(isshowFullAdAtLevelScreenFromService.load(), byte != 0);
+    }
+    Natives::getMorePath("/sdcard/more.png");
+    EXPECT_EQ(MoreAppPath.get(), "/sdcard/more.png");
+    EXPECT_TRUE(engine::Log::contains("MoreAppBTNImgPath : /sdcard/more.png"));
+    EXPECT_TRUE(engine::Log::contains("img Path 1"));
+}
+
+TEST_F(PlatformNativesTest, RewardUnlocksTheItemTheVideoWasFor) {
+    demoClass::showVideoAd("hat");
+    Natives::getReward(5);
+    stepFrames(1);
+    EXPECT_TRUE(demoClass::isItemUnlock("hat"));
+    EXPECT_TRUE(engine::Log::contains("Reward getReward : 5"));
+
+    store().remove("TempItem");
+    Natives::getReward(1);
+    stepFrames(1);
+    EXPECT_TRUE(store().getBool(""));
+}
+
+TEST_F(PlatformNativesTest, AdNoticesStoreTheirSettingsAndShowTheirBoxes) {
+    GameApp app;
+    Natives::isAdColonyAdAvailable();
+    stepFrames(1);
+    EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());
+    Natives::AdColonyVideoShown();
+    stepFrames(1);
+    EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());
+    const auto& boxes = engine::Application::messageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, "AdColony ad Available");
+    EXPECT_EQ(boxes[0].text, "AdColony ad Available");
+    EXPECT_EQ(boxes[1].title, "AdColony Video Compelte");
+
+    Natives::isRewardedVideoAdDisplayFromService(2);
+    Natives::isAdLoadFirstTimeAtLevelFromService(0);
+    stepFrames(1);
+    EXPECT_TRUE(store().getBool("IsRewardedVideoDisplayFromService"));
+    EXPECT_EQ(store().text("isAdLoadFirstTimeAtLevelFromService"), "false");
+    EXPECT_TRUE(engine::Log::contains("Reward Video Display From Service =====2"));
+    EXPECT_TRUE(engine::Log::contains("is AdLoad FirstTime AtLevel From Service =====0"));
+}
+
+TEST_F(PlatformNativesTest, PauseAndResumeActOnTheDirector) {
+    Natives::PauseView();
+    stepFrames(1);
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    Natives::ResumeView();
+    stepFrames(1);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+}
+
+TEST_F(PlatformNativesTest, LoggingCallbacksAndTheOneThatDoesNothing) {
+    store().flush();
+    auto settings = store().entries();
+    Natives::FullAdClosedCallback();
+    stepFrames(1);
+    EXPECT_EQ(store().entries(), settings);
+    EXPECT_TRUE(platformMethods().empty());
+    Natives::saveShareCallback();
+    Natives::videoFailCallback();
+    Natives::getMoreAppImgPath();
+    Natives::getMoreAppBtnImgPath();
+    Natives::getMoreAppExtras();
+    EXPECT_TRUE(engine::Log::contains("Sharing Done"));
+    EXPECT_TRUE(engine::Log::contains("Reward Video Fail Callback"));
+    EXPECT_EQ(engine::Log::count("img Path over"), 3u);
+    EXPECT_EQ(engine::Log::count("img Path 2"), 2u);
+}
+
+TEST_F(PlatformNativesTest, BothKeyCallbacksReturnTheSameThreeDigitsUnlogged) {
+    std::string key = Natives::GetAccessModifier();
+    EXPECT_EQ(key, Natives::getKeyValue());
+    ASSERT_EQ(key.size(), 3u);
+    for (char c : key) {
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)));
+    }
+    EXPECT_FALSE(engine::Log::contains(key));
+}
+
+TEST_F(PlatformNativesTest, CallbacksFromAnotherThreadWhileTheMainLoopReads) {
+    std::atomic<bool> done{false};
+    std::thread platform([&done] {
+        for (int i = 0; i < 10000; ++i) {
+            Natives::getMorePath(i % 2 ? "/sdcard/a-long-path-to-the-more-apps-picture.png" : "");
+            Natives::isMoreAppShowFromService(static_cast<unsigned char>(i % 2));
+        }
+        done = true;
+    });
+    engine::Log::setEcho(false);
+    while (!done) {
+        std::string path = MoreAppPath.get();
+        EXPECT_TRUE(path.empty() || path[0] == '/');
+        (void)isMoreAppShowFromService.load();
+        stepFrames(1);
+    }
+    platform.join();
+    EXPECT_EQ(MoreAppPath.get(), "/sdcard/a-long-path-to-the-more-apps-picture.png");
+}
+
+}  // namespace
