@@ -5,6 +5,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/native/NativeMethods.h"
@@ -108,6 +110,31 @@ void ShellFixture::clearPlatformCalls() {
 
 void ShellFixture::removeAllPlatformMethods() {
     engine::NativeMethods::instance().clear();
+}
+
+void ShellFixture::tap(engine::Vec2 point) {
+    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
+    dispatcher.queueTouches(engine::TouchPhase::Began,
+                            {engine::TouchPoint::fromLocation(1, point)});
+    stepFrames(1);
+    dispatcher.queueTouches(engine::TouchPhase::Ended,
+                            {engine::TouchPoint::fromLocation(1, point)});
+    stepFrames(1);
+}
+
+void ShellFixture::pressBack() {
+    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
+    dispatcher.queueKey(engine::KeyCode::Back, true);
+    stepFrames(1);
+    dispatcher.queueKey(engine::KeyCode::Back, false);
+    stepFrames(1);
+}
+
+void ShellFixture::stepUntil(uint64_t start, double seconds) {
+    const auto target = start + static_cast<uint64_t>(seconds / kFrame + 0.5);
+    while (frames() < target) {
+        stepFrames(1);
+    }
 }
 
 void ShellFixture::reopenSettings() {

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Vec2.h"
 #include "support/DirectorFixture.h"
 #include "support/TempFolder.h"
 
 namespace shelltest {
 
-// A game-shell test: a fresh director, the GL context and the placeholder pack as the search path, a fresh writable folder with an empty settings store,
-// every platform method the game calls registered (each call recorded, doing nothing), the
-// audio record, the log and the application's records emptied.
+// A game-shell test: a fresh director, the GL context and the placeholder pack as the search path,
+// a fresh writable folder with an empty settings store, every platform method the game calls
+// registered (each call recorded, doing nothing), the audio record, the log and the application's
+// records emptied.
 class ShellFixture : public gwtest::DirectorFixture {
   protected:
     void SetUp() override;
@@ -27,6 +29,14 @@ class ShellFixture : public gwtest::DirectorFixture {
     void reopenSettings();
 
     const test::TempFolder& writable() const { return writable_; }
+
+    // A finger down at a point of the window in design units (y up), up one frame later.
+    void tap(engine::Vec2 point);
+    // The Back key pressed and released.
+    void pressBack();
+    // Runs frames until `seconds` of game time have passed since the scene was entered at
+    // `start` (a frame count).
+    void stepUntil(uint64_t start, double seconds);
 
   private:
     test::TempFolder writable_;
