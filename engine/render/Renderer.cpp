@@ -86,8 +86,10 @@ void Renderer::beginFrame() {
     targets_.front() = frameTarget();
     drawCalls_ = 0;
     bindTarget(target());
+    // Depth is never used and each clipping node clears its own stencil bit.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::endFrame() {
@@ -148,19 +150,24 @@ void Renderer::drawChunk(size_t first, size_t count) {
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    BatchState applied;
     size_t batchStart = 0;
     for (size_t i = 1; i <= count; ++i) {
         if (i == count ||
             !(commands_[first + i].material == commands_[first + batchStart].material)) {
-            drawBatch(commands_[first + batchStart].material, batchStart, i - batchStart);
+            drawBatch(commands_[first + batchStart].material, batchStart, i - batchStart, applied);
             batchStart = i;
         }
     }
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
-void Renderer::drawBatch(const QuadMaterial& material, size_t firstQuad, size_t quadCount) {
+// Program and blend are set again only when they change within one chunk; the texture is bound
+// for every batch.
+void Renderer::drawBatch(const QuadMaterial& material, size_t firstQuad, size_t quadCount,
+                         BatchState& applied) {
     ShaderProgram* program = material.state ? material.state->program() : material.program;
     if (alphaFloor_ >= 0) {
         program = ShaderCache::instance().program(ShaderCache::kPositionTextureColorAlphaTest);
@@ -168,21 +175,28 @@ void Renderer::drawBatch(const QuadMaterial& material, size_t firstQuad, size_t 
     if (!program) {
         return;
     }
-    glUseProgram(program->name());
-    glUniformMatrix4fv(program->uniformLocation(ShaderProgram::kProjectionUniform), 1, GL_FALSE,
-                       target().projection.data());
-    if (alphaFloor_ >= 0) {
-        glUniform1f(program->uniformLocation("u_alphaFloor"), alphaFloor_);
-    } else if (material.state) {
+    if (program != applied.program) {
+        applied.program = program;
+        glUseProgram(program->name());
+        glUniformMatrix4fv(program->uniformLocation(ShaderProgram::kProjectionUniform), 1, GL_FALSE,
+                           target().projection.data());
+        if (alphaFloor_ >= 0) {
+            glUniform1f(program->uniformLocation("u_alphaFloor"), alphaFloor_);
+        }
+    }
+    if (material.state && alphaFloor_ < 0) {
         material.state->apply();
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, material.texture ? material.texture->name() : white_->name());
-    glEnable(GL_BLEND);
-    glBlendFunc(material.blend.src, material.blend.dst);
+    if (!applied.blendSet || !(applied.blend == material.blend)) {
+        applied.blendSet = true;
+        applied.blend = material.blend;
+        glEnable(GL_BLEND);
+        glBlendFunc(material.blend.src, material.blend.dst);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(firstQuad * 6 * sizeof(GLushort)));
-    glBindTexture(GL_TEXTURE_2D, 0);
     ++drawCalls_;
 }
 

@@ -105,7 +105,13 @@ class Renderer {
     RenderTarget frameTarget() const;
     void bindTarget(const RenderTarget& target);
     void applyClipState(const RenderTarget& target);
-    void drawBatch(const QuadMaterial& material, size_t firstQuad, size_t quadCount);
+    struct BatchState {
+        ShaderProgram* program = nullptr;
+        BlendFunc blend;
+        bool blendSet = false;
+    };
+    void drawBatch(const QuadMaterial& material, size_t firstQuad, size_t quadCount,
+                   BatchState& applied);
     void drawChunk(size_t first, size_t count);
     Image* readPixels(const RenderTarget& source);
 
