@@ -18,6 +18,7 @@ RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, 
 }
 
 RenderTexture::~RenderTexture() {
+    end();  // a texture dropped while bound must not stay the target
     if (GLContext::current()) {
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteRenderbuffers(1, &depthStencil_);
