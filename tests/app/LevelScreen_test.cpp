@@ -17,6 +17,7 @@
 #include "support/GLTestContext.h"
 #include "support/SceneProbe.h"
 #include "support/ShellFixture.h"
+#include "toolkit/TransitionRoundFade.h"
 
 namespace {
 
@@ -164,6 +165,7 @@ TEST_F(LevelScreenTest, InputStartsLateAndHomeGoesBackToTheTitle) {
     stepSeconds(0.2);
     ASSERT_NE(shelltest::runningTransition(), nullptr);
     EXPECT_FLOAT_EQ(shelltest::runningTransition()->duration(), 0.6f);
+    EXPECT_NE(dynamic_cast<TransitionRoundFade*>(shelltest::runningTransition()), nullptr);
     EXPECT_NE(shownLayer<MainScreen>(), nullptr);
 }
 
@@ -177,6 +179,7 @@ TEST_F(LevelScreenTest, BackReturnsToTheTitleAtOnceFromOneSecondOn) {
     stepFrames(1);
     ASSERT_NE(shelltest::runningTransition(), nullptr);
     EXPECT_FLOAT_EQ(shelltest::runningTransition()->duration(), 1.0f);
+    EXPECT_NE(dynamic_cast<TransitionRoundFade*>(shelltest::runningTransition()), nullptr);
     EXPECT_NE(shownLayer<MainScreen>(), nullptr);
     EXPECT_GE(platformCallCount("hideMore"), 1u);
 }

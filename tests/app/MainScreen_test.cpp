@@ -24,6 +24,7 @@
 #include "platform/BuildSettings.h"
 #include "support/SceneProbe.h"
 #include "support/ShellFixture.h"
+#include "toolkit/TransitionRoundFade.h"
 
 namespace {
 
@@ -207,7 +208,8 @@ TEST_F(MainScreenTest, PlayGoesToTheLevelScreenHalfASecondLater) {
         engine::Transition* transition = shelltest::runningTransition();
         ASSERT_NE(transition, nullptr);
         EXPECT_FLOAT_EQ(transition->duration(), c.duration);
-        EXPECT_EQ(dynamic_cast<engine::FadeTransition*>(transition) == nullptr, c.roundFade);
+        EXPECT_EQ(dynamic_cast<TransitionRoundFade*>(transition) != nullptr, c.roundFade);
+        EXPECT_EQ(dynamic_cast<engine::FadeTransition*>(transition) != nullptr, !c.roundFade);
         EXPECT_NE(shownLayer<LevelScreen>(), nullptr);
         EXPECT_EQ(platformCallCount("showInterstitialAd"), c.interstitial ? 1u : 0u);
         stepSeconds(c.duration + 0.1);
