@@ -1,0 +1,155 @@
+// One 400-unit move event on a 1001 × 1001 brush-reveal canvas with a 100 × 100 round brush:
+// the whole event, its stamp loop alone and its upload alone, against a memcpy of the bytes the
+// stamp loop writes and a raw glTexSubImage2D of the same canvas buffer.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "SceneFactory.h"
+#include "SpriteFloodFill.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/events/Touch.h"
+#include "engine/io/Files.h"
+#include "engine/render/HeadlessGLContext.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCanvas = 1001;
+constexpr int kBrush = 100;
+constexpr float kStroke = 400;
+
+void writePicture(const std::string& path, int w, int h, bool disc) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float dx = x + 0.5f - w / 2.0f;
+            const float dy = y + 0.5f - h / 2.0f;
+            const bool inside = !disc || dx * dx + dy * dy <= (w / 2.0f) * (w / 2.0f);
+            rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = inside ? 255 : 0;
+        }
+    }
+    Image::createFromPixels(std::move(rgba), w, h, false)->saveToFile(path, true);
+}
+
+struct World {
+    std::unique_ptr<HeadlessGLContext> context;
+    std::unique_ptr<Renderer> renderer;
+    Retained<SpriteFloodFill> layer;
+    Retained<Touch> touch;
+    long paintedPerMove = 0;
+
+    World() {
+        context = HeadlessGLContext::create(768, 1024);
+        if (!context) {
+            std::fprintf(stderr, "no headless GL context\n");
+            std::exit(1);
+        }
+        renderer = std::make_unique<Renderer>(*context);
+        renderer->beginFrame();
+        const std::string folder =
+            (std::filesystem::temp_directory_path() / "gw_painting_bench/").string();
+        std::filesystem::create_directories(folder);
+        writePicture(folder + "Pencil_Brush.png", kBrush, kBrush, true);
+        writePicture(folder + "BlankPaper.png", kCanvas, kCanvas, false);
+        Files::instance().setSearchPaths({folder});
+        layer = createLayer<SpriteFloodFill>();
+        layer->createTexture(Sprite::create("BlankPaper.png"), "BlankPaper.png");
+        layer->Change_Texture("BlankPaper.png", Rgb{200, 40, 90}, false);
+        touch = Touch::create(TouchPoint::fromLocation(1, Vec2(300, 500)));
+        long brushPixels = 0;
+        for (int x = 0; x < kBrush; ++x) {
+            for (int y = 0; y < kBrush; ++y) {
+                brushPixels += layer->brushPixel(x, y).a > 100 ? 1 : 0;
+            }
+        }
+        paintedPerMove = brushPixels * static_cast<long>(kStroke / 4);
+        ReleasePool::instance().drain();
+    }
+
+    // A 400-unit move, alternately right and left, away from the canvas edges.
+    void move() {
+        const bool right = touch->location().x < 500;
+        touch->moveTo(TouchPoint::fromLocation(1, Vec2(right ? 300 + kStroke : 300, 500)));
+        layer->onTouchMoved(touch.get(), nullptr);
+    }
+};
+
+World& world() {
+    static World* w = new World();
+    return *w;
+}
+
+void BM_MoveEvent(benchmark::State& state) {
+    World& w = world();
+    for (auto _ : state) {
+        w.move();
+        glFinish();
+    }
+    state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(w.paintedPerMove),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_MoveEvent)->Unit(benchmark::kMillisecond);
+
+// The same event with the canvas buffer detached from the texture, so apply() uploads nothing.
+void BM_StampLoop(benchmark::State& state) {
+    World& w = world();
+    MutableTexture* canvas = w.layer->canvasTexture();
+    void* buffer = canvas->getTexData();
+    canvas->setTexData(nullptr);
+    for (auto _ : state) {
+        w.move();
+    }
+    canvas->setTexData(buffer);
+    state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(w.paintedPerMove),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_StampLoop)->Unit(benchmark::kMillisecond);
+
+// memcpy of as many bytes as the stamp loop writes into the canvas.
+void BM_MemcpySameBytes(benchmark::State& state) {
+    const size_t bytes = static_cast<size_t>(world().paintedPerMove) * 4;
+    std::vector<uint8_t> from(bytes, 1);
+    std::vector<uint8_t> to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(bytes / 4),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond);
+
+void BM_Upload(benchmark::State& state) {
+    MutableTexture* canvas = world().layer->canvasTexture();
+    for (auto _ : state) {
+        canvas->apply();
+        glFinish();
+    }
+}
+BENCHMARK(BM_Upload)->Unit(benchmark::kMillisecond);
+
+void BM_RawTexSubImage(benchmark::State& state) {
+    MutableTexture* canvas = world().layer->canvasTexture();
+    for (auto _ : state) {
+        glBindTexture(GL_TEXTURE_2D, canvas->name());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kCanvas, kCanvas, GL_RGBA, GL_UNSIGNED_BYTE,
+                        canvas->getTexData());
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFinish();
+    }
+}
+BENCHMARK(BM_RawTexSubImage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
