@@ -12,6 +12,7 @@
 #include "common/SceneChange.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/FadeTransition.h"
@@ -261,6 +262,55 @@ TEST_F(MainScreenTest, CharacterTapPlaysTapThenTheQueueResumes) {
     EXPECT_EQ(girl->opacity(), 255);
     stepFrames(2);
     EXPECT_TRUE(girl->hasQueuedAnimation(1));
+}
+
+TEST_F(MainScreenTest, TheGirlPlaysARandomPickThenIdleThenIdleEb) {
+    const std::vector<std::string> names = {"Idle", "Idle_EB", "Idle_EB", "Idle", "Happy", "Happy"};
+    engine::Random::seedAll(11);
+    // The second pick comes at 5.5 s, after the first idle pulses drew ten durations at 5.0 s.
+    std::vector<std::string> picks;
+    for (int draw = 0; draw < 12; ++draw) {
+        uint32_t value = engine::Random::game().arc4random();
+        if (draw == 0 || draw == 11) {
+            picks.push_back(names[value % names.size()]);
+        }
+    }
+    engine::Random::seedAll(11);
+    startPlain();
+    engine::SkeletonNode* girl = nullptr;
+    for (engine::Node* node : title()->children()) {
+        girl = girl ? girl : dynamic_cast<engine::SkeletonNode*>(node);
+    }
+    ASSERT_NE(girl, nullptr);
+    const std::vector<std::string> expected = {"Idle", picks[0], "Idle", "Idle_EB", picks[1]};
+    // A new entry starts when the track's play time goes back.
+    std::vector<std::string> played;
+    double lastTime = -1;
+    for (int frame = 0; frame < 60 * 12 && played.size() < expected.size(); ++frame) {
+        const engine::TrackEntry* entry = girl->current(1);
+        ASSERT_NE(entry, nullptr);
+        if (entry->time < lastTime || played.empty()) {
+            played.push_back(entry->animation->name());
+        }
+        lastTime = entry->time;
+        stepFrames(1);
+    }
+    EXPECT_EQ(played, expected);
+}
+
+TEST_F(MainScreenTest, IdlePulsesRunFrom5sFor156Calls) {
+    startPlain();
+    EXPECT_TRUE(title()->isScheduled(&MainScreen::IdleEffect));
+    stepSeconds(4.9);
+    engine::Sprite* share = child("Setting_share.png");
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->runningActionCount(), 0u);
+    stepSeconds(0.2);
+    EXPECT_EQ(share->runningActionCount(), 1u);
+    stepSeconds(314.9 - 5.1);
+    EXPECT_TRUE(title()->isScheduled(&MainScreen::IdleEffect));
+    stepSeconds(0.2);
+    EXPECT_FALSE(title()->isScheduled(&MainScreen::IdleEffect));
 }
 
 TEST_F(MainScreenTest, SqueezesTheSplashOncePerProcess) {
