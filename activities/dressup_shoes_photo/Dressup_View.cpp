@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "app/LevelScreen.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/MakeoverLook.h"
+#include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -680,8 +682,18 @@ void Dressup_View::goPrevious() {
 }
 
 void Dressup_View::goHome() {
+    leaveSteps(home_);
+    demoClass::ShowFullScreenAd();
+    replaceWithFade(0.1f, LevelScreen::createScene());
+    engine::Director::instance().eventDispatcher().setEnabled(false);
+}
+
+// What every way out does before the scene is replaced.
+void Dressup_View::leaveSteps(engine::Sprite* button) {
+    engine::AudioEngine::instance().stopAllEffects();
+    unscheduleAllCallbacks();
     TapSound();
-    engine::log("Dressup_View: the level screen is not built yet");
+    TapEffect(button);
 }
 
 // Categories and pages

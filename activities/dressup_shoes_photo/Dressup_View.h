@@ -123,6 +123,7 @@ class Dressup_View : public engine::Layer {
     void goNext();
     void goPrevious();
     void goHome();
+    void leaveSteps(engine::Sprite* button);
     bool switchCategory();
     void setSliderForCategory(int category);
     bool pageArrows();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "DressupFixture.h"
+#include "app/LevelScreen.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/Files.h"
@@ -406,6 +407,39 @@ TEST_F(DressupSceneTest, LinksToScenesNotBuiltYetOnlyTapAndLog) {
     }
     EXPECT_TRUE(engine::Log::contains("photoshoot is not built yet"));
     EXPECT_TRUE(engine::Log::contains("makeup station is not built yet"));
+}
+
+template <class T>
+T* runningLayer() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    return scene && !scene->children().empty() ? dynamic_cast<T*>(scene->children().front())
+                                               : nullptr;
+}
+
+TEST_F(DressupSceneTest, HomeShowsAnAdAndFadesToTheLevelScreen) {
+    buildReady();
+    clearPlatformCalls();
+    tapNode(view_->homeButton());
+    EXPECT_EQ(platformCallCount("showInterstitialAd"), 1u);
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
+    EXPECT_FALSE(view_->isScheduled(&Dressup_View::setKeyPadTouch));
+    stepSeconds(0.2);
+    ASSERT_NE(runningLayer<LevelScreen>(), nullptr);
+    EXPECT_EQ(PrenextCount, 2);
+}
+
+TEST_F(DressupSceneTest, TheLevelScreensDressUpButtonOpensDressUp) {
+    PrenextCount = 2;
+    engine::Director::instance().runScene(LevelScreen::createScene());
+    stepSeconds(1.3);
+    LevelScreen* level = runningLayer<LevelScreen>();
+    ASSERT_NE(level, nullptr);
+    tapNode(level->levelButton(8));
+    EXPECT_EQ(level->selectedActivity(), 8);
+    stepSeconds(0.5 + 0.6 + 0.1);
+    Dressup_View* dressup = runningLayer<Dressup_View>();
+    ASSERT_NE(dressup, nullptr);
+    EXPECT_EQ(PrenextCount, 2);
 }
 
 }  // namespace
