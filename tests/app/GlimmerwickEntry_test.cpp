@@ -4,6 +4,7 @@
 #include "common/MakeoverLook.h"
 #include "host/GameEntry.h"
 #include "host/GameGlobals.h"
+#include "host/NativeCallbacks.h"
 
 namespace {
 
@@ -26,6 +27,25 @@ TEST(GlimmerwickEntry, ScriptsReadTheShellGlobalsLive) {
     SetSoks = 0;
     MoreAppPath.set("");
     isMoreAppShowFromService = false;
+}
+
+TEST(GlimmerwickEntry, ScriptsReachEveryNativeCallback) {
+    host::NativeCallbacks natives;
+    host::gameEntry().registerNatives(natives);
+    // Callbacks that only store a value or log: safe to call without a running game.
+    for (const char* name :
+         {"getMorePath", "isMoreAppShowFromService", "isshowFullAdAtLevelScreenFromService",
+          "FullAdClosedCallback", "getMoreAppImgPath", "getMoreAppBtnImgPath", "getMoreAppExtras",
+          "GetAccessModifier", "saveShareCallback", "videoFailCallback", "getKeyValue"}) {
+        EXPECT_TRUE(natives.call(name, host::NativeArgs({"1"}))) << name;
+    }
+    EXPECT_TRUE(isMoreAppShowFromService);
+    EXPECT_TRUE(natives.call("isMoreAppShowFromService", host::NativeArgs({"false"})));
+    EXPECT_FALSE(isMoreAppShowFromService);
+    EXPECT_TRUE(natives.call("isshowFullAdAtLevelScreenFromService", host::NativeArgs({"2"})));
+    EXPECT_TRUE(isshowFullAdAtLevelScreenFromService);
+    isshowFullAdAtLevelScreenFromService = false;
+    MoreAppPath.set("");
 }
 
 }  // namespace

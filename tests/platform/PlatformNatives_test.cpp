@@ -198,11 +198,18 @@ TEST_F(PlatformNativesTest, BothKeyCallbacksReturnTheSameThreeDigitsUnlogged) {
 }
 
 TEST_F(PlatformNativesTest, CallbacksFromAnotherThreadWhileTheMainLoopReads) {
+    runNewScene();
     std::atomic<bool> done{false};
     std::thread platform([&done] {
         for (int i = 0; i < 10000; ++i) {
             Natives::getMorePath(i % 2 ? "/sdcard/a-long-path-to-the-more-apps-picture.png" : "");
             Natives::isMoreAppShowFromService(static_cast<unsigned char>(i % 2));
+            if (i % 1000 == 0) {
+                // Work for the main loop: it lands at the start of a frame.
+                Natives::ScaleMyView("90");
+                Natives::getReward(i);
+                Natives::isAdLoadFirstTimeAtLevelFromService(1);
+            }
         }
         done = true;
     });
@@ -214,7 +221,10 @@ TEST_F(PlatformNativesTest, CallbacksFromAnotherThreadWhileTheMainLoopReads) {
         stepFrames(1);
     }
     platform.join();
+    stepFrames(1);
     EXPECT_EQ(MoreAppPath.get(), "/sdcard/a-long-path-to-the-more-apps-picture.png");
+    EXPECT_TRUE(store().getBool("isAdLoadFirstTimeAtLevelFromService"));
+    EXPECT_EQ(ScalePixels.load(), 91.0f);
 }
 
 }  // namespace
