@@ -7,15 +7,20 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/io/Files.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/native/NativeMethods.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "support/DirectorFixture.h"
 #include "support/GLTestContext.h"
+#include "support/ShellFixture.h"
+#include "support/TempFolder.h"
 
 namespace toolkittest {
 
 // A fresh director with a running scene, the GL context, the placeholder asset pack (and the
-// engine's skeleton fixtures) on the search path, and empty audio and log records.
+// engine's skeleton fixtures) on the search path, a fresh writable folder and settings store,
+// the platform's methods registered (recording, doing nothing), and empty audio and log records.
 class ToolkitFixture : public gwtest::DirectorFixture {
   protected:
     void SetUp() override {
@@ -24,12 +29,18 @@ class ToolkitFixture : public gwtest::DirectorFixture {
         saved_ = engine::Files::instance().searchPaths();
         engine::Files::instance().setSearchPaths(
             {std::string(GW_ASSET_PACK) + "/Vek", std::string(GW_TEST_FIXTURES) + "/skeleton"});
+        engine::Files::instance().setWritablePath(writable_.path());
+        engine::SettingsStore::closeInstance();
+        engine::NativeMethods::instance().clear();
+        shelltest::registerPlatformMethods();
         engine::AudioEngine::instance().reset();
         engine::Log::clear();
         scene_ = runNewScene();
     }
     void TearDown() override {
         gwtest::DirectorFixture::TearDown();
+        engine::SettingsStore::closeInstance();
+        engine::NativeMethods::instance().clear();
         engine::Files::instance().setSearchPaths(saved_);
         engine::TextureCache::instance().removeAll();
     }
@@ -38,8 +49,11 @@ class ToolkitFixture : public gwtest::DirectorFixture {
 
     engine::Scene* scene_ = nullptr;
 
+    const test::TempFolder& writable() const { return writable_; }
+
   private:
     std::vector<std::string> saved_;
+    test::TempFolder writable_;
 };
 
 }  // namespace toolkittest

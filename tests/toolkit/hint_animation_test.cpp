@@ -5,7 +5,6 @@
 #include "ToolkitFixture.h"
 #include "engine/native/NativeMethods.h"
 #include "engine/scene/Sprite.h"
-#include "support/ShellFixture.h"
 #include "toolkit/HintAnimation.h"
 
 namespace {
@@ -16,8 +15,6 @@ class HintAnimationTest : public toolkittest::ToolkitFixture {
   protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
-        shelltest::registerPlatformMethods();
-        engine::NativeMethods::instance().clearCalls();
         build();
     }
     void build() {
