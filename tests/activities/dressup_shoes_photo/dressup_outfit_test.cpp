@@ -138,6 +138,27 @@ TEST_F(DressupOutfitTest, WearRemoveAndWearAgainPerCategory) {
     }
 }
 
+TEST_F(DressupOutfitTest, OneFlyInAtATime) {
+    struct Case {
+        int category;
+        int* itemField;
+    };
+    for (Case c : {Case{1, &hairNoSet}, Case{2, &earingNoSet}, Case{6, &SetSoks}}) {
+        SCOPED_TRACE(c.category);
+        resetLookAtTitle();
+        buildReady();
+        if (c.category != 1) {
+            openCategory(c.category);
+        }
+        tapNode(view_->thumb(c.category, 1));
+        tapNode(view_->thumb(c.category, 2));
+        EXPECT_EQ(*c.itemField, 1);
+        stepSeconds(0.5);
+        tapNode(view_->thumb(c.category, 2));
+        EXPECT_EQ(*c.itemField, 2);
+    }
+}
+
 TEST_F(DressupOutfitTest, AnotherItemReplacesTheWornOne) {
     SetNeckless = 4;
     WhichNecles = 4;
