@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/dressup_shoes_photo/Dressup_View.h"
+#include "activities/spa_makeup/MakeUpView.h"
 #include "app/MainScreen.h"
 #include "app/MoreAppBTNCommon.h"
 #include "common/GameGlobals.h"
@@ -54,7 +55,7 @@ const std::array<Activity, LevelScreen::kActivityCount>& activities() {
         {"shoe designer", nullptr, {580, 337}},
         {"hair salon", nullptr, {224, 724}},
         {"spa", nullptr, {570, 730}},
-        {"makeup", nullptr, {232, 337}},
+        {"makeup", MakeUpView::scene, {232, 337}},
         {"dress-up", Dressup_View::scene, {580, 337}},
         {"photoshoot", nullptr, {0, 0}},
     }};

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "activities/spa_makeup/MakeUpViewTables.h"
+#include "app/LevelScreen.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/MakeoverLook.h"
+#include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -399,8 +401,18 @@ void MakeUpView::navigate(Vec2 point) {
     } else if (hits(previous_, point)) {
         notBuiltYet("spa");
     } else if (hits(home_, point)) {
-        notBuiltYet("level screen");
+        goHome();
     }
+}
+
+void MakeUpView::goHome() {
+    unscheduleAllCallbacks();
+    engine::AudioEngine::instance().stopAllEffects();
+    TapSound();
+    TapEffect(home_);
+    demoClass::ShowFullScreenAd();
+    replaceWithFade(0.1f, LevelScreen::createScene());
+    dispatcher().setEnabled(false);
 }
 
 // Returns true when the touch ends here.
