@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/dressup_shoes_photo/Dressup_View.h"
 #include "activities/spa_makeup/MakeUpViewTables.h"
 #include "app/LevelScreen.h"
 #include "common/GameGlobals.h"
@@ -397,12 +398,23 @@ bool MakeUpView::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
 
 void MakeUpView::navigate(Vec2 point) {
     if (hits(next_, point)) {
-        notBuiltYet("dress-up");
+        leaveFor(next_, Dressup_View::scene());
     } else if (hits(previous_, point)) {
         notBuiltYet("spa");
     } else if (hits(home_, point)) {
         goHome();
     }
+}
+
+// Next and previous: the neighbouring activity under the round fade, input off until it is shown.
+void MakeUpView::leaveFor(engine::Sprite* button, engine::Scene* next) {
+    engine::AudioEngine::instance().stopAllEffects();
+    unscheduleAllCallbacks();
+    TapSound();
+    TapEffect(button);
+    dispatcher().setEnabled(false);
+    PrenextCount = 2;
+    replaceWithRoundFade(0.6f, next);
 }
 
 void MakeUpView::goHome() {

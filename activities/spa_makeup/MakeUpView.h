@@ -118,6 +118,7 @@ class MakeUpView : public engine::Layer {
     void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
     void navigate(engine::Vec2 point);
+    void leaveFor(engine::Sprite* button, engine::Scene* next);
     void goHome();
     bool chooseCategoryAt(engine::Vec2 stripPoint);
     bool chooseCategory(int category);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/dressup_shoes_photo/Dressup_View.h"
 #include "activities/spa_makeup/MakeUpViewFixture.h"
 #include "app/LevelScreen.h"
 #include "common/DesignScale.h"
@@ -14,6 +15,7 @@
 #include "support/TouchInput.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SpriteWithHue.h"
+#include "toolkit/TransitionRoundFade.h"
 
 namespace {
 
@@ -302,22 +304,32 @@ TEST_F(MakeUpViewTest, ACancelledTouchPutsTheLensesBack) {
     EXPECT_EQ(tempPhase3, 1);
 }
 
-TEST_F(MakeUpViewTest, NextAndPreviousOnlyAnswerUntilTheirScenesExist) {
-    struct Case {
-        engine::Sprite* (MV::*button)() const;
-        const char* activity;
-    };
-    for (Case c : {Case{&MV::nextButton, "dress-up"}, Case{&MV::previousButton, "spa"}}) {
-        MakeUpView* v = startUnlocked();
-        engine::Log::clear();
-        clearAudio();
-        tapOn((v->*c.button)());
-        EXPECT_TRUE(dispatcher().isEnabled()) << c.activity;
-        EXPECT_TRUE(hasLine(std::string("the ") + c.activity + " activity is not built yet"));
-        EXPECT_EQ(playedEffects(), std::vector<std::string>{"Other button.mp3"}) << c.activity;
-        stepSeconds(1.0);
-        EXPECT_EQ(view(), v) << c.activity;
-    }
+TEST_F(MakeUpViewTest, PreviousOnlyAnswersUntilTheSpaExists) {
+    MakeUpView* v = startUnlocked();
+    engine::Log::clear();
+    clearAudio();
+    tapOn(v->previousButton());
+    EXPECT_TRUE(dispatcher().isEnabled());
+    EXPECT_TRUE(hasLine("the spa activity is not built yet"));
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{"Other button.mp3"});
+    stepSeconds(1.0);
+    EXPECT_EQ(view(), v);
+}
+
+TEST_F(MakeUpViewTest, NextLeadsToDressUpUnderTheRoundFade) {
+    MakeUpView* v = startUnlocked();
+    stepSeconds(0.5);
+    clearAudio();
+    PrenextCount = 3;
+    tapOn(v->nextButton());
+    EXPECT_FALSE(dispatcher().isEnabled());
+    EXPECT_EQ(PrenextCount, 2);
+    EXPECT_EQ(audio().calls().front().call, "stopAllEffects");
+    EXPECT_TRUE(audio().played("Other button.mp3"));
+    stepFrames(1);
+    EXPECT_NE(dynamic_cast<TransitionRoundFade*>(shelltest::runningTransition()), nullptr);
+    EXPECT_NE(shelltest::shownLayer<Dressup_View>(), nullptr);
+    EXPECT_FLOAT_EQ(shelltest::runningTransition()->duration(), 0.6f);
 }
 
 TEST_F(MakeUpViewTest, HomeShowsTheAdAndFadesToTheLevelScreen) {
