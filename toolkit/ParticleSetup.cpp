@@ -1,13 +1,11 @@
 #include "toolkit/ParticleSetup.h"
 
-#include <new>
-
 #include "common/DesignScale.h"
+#include "common/SceneFactory.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"  // ParticleSystem.h needs it complete
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -18,18 +16,11 @@ void playEffect(const char* file) {
 }  // namespace
 
 ParticleSetup* ParticleSetup::create() {
-    auto* layer = new (std::nothrow) ParticleSetup();
-    return engine::autoreleaseIfInitialised(layer, layer && layer->init());
+    return createLayer<ParticleSetup>();
 }
 
 engine::Scene* ParticleSetup::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (scene != nullptr) {
-        if (ParticleSetup* layer = create()) {
-            scene->addChild(layer);
-        }
-    }
-    return scene;
+    return createSceneWithLayer<ParticleSetup>();
 }
 
 bool ParticleSetup::init() {
