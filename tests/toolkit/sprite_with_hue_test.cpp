@@ -10,12 +10,6 @@
 #include "engine/scene/SpriteFrame.h"
 #include "toolkit/SpriteWithHue.h"
 
-// The sanitizer's tracking of dynamic TLS misreads the GL driver's thread-local blocks on this
-// glibc, which now and then crashes the leak check at exit; leak checking itself stays on.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
-
 namespace {
 
 using engine::Rgba;
