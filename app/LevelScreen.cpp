@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/dressup_shoes_photo/Dressup_View.h"
+#include "activities/dressup_shoes_photo/PhotoshootView.h"
 #include "activities/spa_makeup/MakeUpView.h"
 #include "app/MainScreen.h"
 #include "app/MoreAppBTNCommon.h"
@@ -57,7 +58,7 @@ const std::array<Activity, LevelScreen::kActivityCount>& activities() {
         {"spa", nullptr, {570, 730}},
         {"makeup", MakeUpView::scene, {232, 337}},
         {"dress-up", Dressup_View::scene, {580, 337}},
-        {"photoshoot", nullptr, {0, 0}},
+        {"photoshoot", PhotoshootView::createScene, {0, 0}},
     }};
     return table;
 }

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "activities/dressup_shoes_photo/PhotoshootView.h"
+#include "common/GameGlobals.h"
+#include "common/MakeoverLook.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "support/GLTestContext.h"
+#include "support/ShellFixture.h"
+
+namespace photoshoottest {
+
+// The photoshoot built from the look record the test sets up, in the tall layout the launch
+// forces, with the placeholder pack's pictures.
+class PhotoshootFixture : public shelltest::ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        isIphone5 = true;
+        I5_Height = 120;
+        resetLookAtTitle();
+        engine::Random::seedAll(11);
+    }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        engine::TextureCache::instance().removeAll();
+    }
+
+    // Builds and runs the scene; one frame passes.
+    PhotoshootView* build() {
+        engine::Scene* scene = PhotoshootView::createScene();
+        engine::Director::instance().runScene(scene);
+        view_ = scene->children().empty()
+                    ? nullptr
+                    : dynamic_cast<PhotoshootView*>(scene->children().front());
+        stepFrames(1);
+        return view_;
+    }
+
+    // A tap on the node's position, through the layer's squeeze, one frame down and one up.
+    void tapNode(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        tap(node->parent()->toWorldSpace(node->position()));
+    }
+    void tapLayer(engine::Vec2 point) { tap(view_->toWorldSpace(point)); }
+
+    // Taps the camera and runs the frames until the window capture has been written (the framed
+    // pop-up follows on the next frame). Returns the frames that took.
+    int snapUntilCaptured() {
+        tapNode(view_->cameraButton());
+        int n = 2;
+        while (!std::filesystem::exists(photoPath()) && n < 200) {
+            stepFrames(1);
+            ++n;
+        }
+        return n;
+    }
+
+    std::string photoPath() const { return writable().path() + PhotoshootView::kPhotoFile; }
+    // The photo file as it is on disk now (autoreleased), or null.
+    engine::Image* savedPhoto() const { return engine::Image::createFromFile(photoPath()); }
+    static engine::Rgba pixel(const engine::Image& image, engine::Vec2 glPoint) {
+        return testsupport::pixelAt(image, static_cast<int>(glPoint.x),
+                                    image.height() - 1 - static_cast<int>(glPoint.y));
+    }
+
+    static std::string picture(const engine::Sprite* sprite) {
+        if (!sprite || !sprite->texture()) {
+            return {};
+        }
+        const std::string& path = sprite->texture()->fileName();
+        return path.substr(path.find_last_of('/') + 1);
+    }
+    static std::vector<std::string> effectsPlayed() {
+        std::vector<std::string> files;
+        for (const engine::AudioCall& call : engine::AudioEngine::instance().calls()) {
+            if (call.call == "playEffect") {
+                files.push_back(call.file);
+            }
+        }
+        return files;
+    }
+    static bool played(const std::string& file) {
+        return engine::AudioEngine::instance().played(file);
+    }
+    static void clearAudio() { engine::AudioEngine::instance().reset(); }
+    static bool inputOn() { return engine::Director::instance().eventDispatcher().isEnabled(); }
+
+    PhotoshootView* view_ = nullptr;
+};
+
+}  // namespace photoshoottest
