@@ -65,6 +65,7 @@ TEST_F(NodeHelpersTest, MissingPictureAddsNothing) {
 TEST_F(NodeHelpersTest, TextureSpriteTakesItsZOrderAfterwards) {
     engine::Layer* layer = engine::Layer::create();
     engine::Sprite* source = createSprite(layer, "Setting_Home.png", 0, 0, 5);
+    ASSERT_NE(source, nullptr);
     engine::Sprite* copy = createSprite(layer, source->texture(), 10, 20, 5);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->localZOrder(), 5);
@@ -152,6 +153,7 @@ TEST_F(NodeHelpersTest, SlotsHideAndShowByNameOrPart) {
 TEST_F(NodeHelpersTest, IntersectUsesTheBoxOrTheCarriedCentre) {
     engine::Layer* layer = engine::Layer::create();
     engine::Sprite* button = createSprite(layer, "Setting_Home.png", 100, 100, 0);  // 90 x 90
+    ASSERT_NE(button, nullptr);
     button->setScale(2);
     EXPECT_TRUE(isObjectIntersect(engine::Vec2(180, 100), button, layer));
     engine::Node* other = engine::Node::create();

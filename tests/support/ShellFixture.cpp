@@ -80,6 +80,8 @@ void ShellFixture::SetUp() {
     engine::Application::clearRecords();
     engine::Log::setEcho(getenv("GW_LOG_ECHO") != nullptr);
     engine::Log::clear();
+    ASSERT_FALSE(engine::Files::instance().fullPath("Splash.png").empty())
+        << "the placeholder asset pack is missing: build the gw_assets target";
 }
 
 void ShellFixture::TearDown() {
