@@ -357,6 +357,41 @@ TEST_F(MakeUpViewTest, TheBackKeyDoesNothing) {
     EXPECT_TRUE(playedEffects().empty());
 }
 
+TEST_F(MakeUpViewTest, ClosingThePanelParksEveryThumbnailAndTurnsThePulseToTheStrip) {
+    MakeUpView* v = startUnlocked();
+    v->zoomInZoomOut(0);
+    size_t pulsing = 0;
+    for (int item = 1; item <= MV::kItemCount; ++item) {
+        pulsing += v->thumbnail(MV::Hair, item)->runningActionCount();
+    }
+    EXPECT_EQ(pulsing, 1u);
+    v->closeRightSidePanel();
+    stepSeconds(0.55);
+    EXPECT_EQ(v->panelLayer()->position(), Vec2(200 * SX(), -120 - 20 * SY()));
+    for (int item = 1; item <= MV::kItemCount; ++item) {
+        EXPECT_FLOAT_EQ(v->thumbnail(MV::Hair, item)->positionX(), 850) << item;
+    }
+    v->categoryButton(MV::Hair)->stopAllActions();
+    v->zoomInZoomOut(0);
+    EXPECT_EQ(v->categoryButton(MV::Hair)->runningActionCount() +
+                  v->categoryButton(MV::Lenses)->runningActionCount(),
+              1u);
+    // With the panel closed, the current category's button opens it again.
+    tapOn(v->categoryButton(MV::Hair));
+    stepSeconds(1.1);
+    EXPECT_EQ(v->panelLayer()->position(), Vec2(0, -120 - 20 * SY()));
+    EXPECT_FLOAT_EQ(v->thumbnail(MV::Hair, 1)->positionX(), 706);
+}
+
+TEST_F(MakeUpViewTest, TouchOffDropsInputUntilTheNextUnlock) {
+    MakeUpView* v = startUnlocked();
+    v->TouchOff();
+    EXPECT_FALSE(dispatcher().isEnabled());
+    v->touchOnOff(0);
+    EXPECT_TRUE(dispatcher().isEnabled());
+    EXPECT_TRUE(v->isTouchEnabled());
+}
+
 TEST_F(MakeUpViewTest, TheLevelScreenOpensMakeup) {
     PrenextCount = 2;
     engine::Director::instance().replaceScene(LevelScreen::createScene());
