@@ -116,9 +116,10 @@ void BM_StampLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_StampLoop)->Unit(benchmark::kMillisecond);
 
-// memcpy of as many bytes as the stamp loop writes into the canvas.
+// memcpy of as many bytes as the stamp loop stores: the colour array and the canvas, 8 bytes a
+// painted pixel.
 void BM_MemcpySameBytes(benchmark::State& state) {
-    const size_t bytes = static_cast<size_t>(world().paintedPerMove) * 4;
+    const size_t bytes = static_cast<size_t>(world().paintedPerMove) * 8;
     std::vector<uint8_t> from(bytes, 1);
     std::vector<uint8_t> to(bytes);
     for (auto _ : state) {
@@ -126,7 +127,7 @@ void BM_MemcpySameBytes(benchmark::State& state) {
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
-    state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(bytes / 4),
+    state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(bytes / 8),
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond);
