@@ -54,9 +54,10 @@ class PhotoshootFixture : public shelltest::ShellFixture {
     }
     void tapLayer(engine::Vec2 point) { tap(view_->toWorldSpace(point)); }
 
-    // Taps the camera and runs the frames until the window capture has been written (the framed
+    // Taps the camera and runs the frames until the window capture has been written anew (the framed
     // pop-up follows on the next frame). Returns the frames that took.
     int snapUntilCaptured() {
+        std::filesystem::remove(photoPath());
         tapNode(view_->cameraButton());
         int n = 2;
         while (!std::filesystem::exists(photoPath()) && n < 200) {
