@@ -124,6 +124,9 @@ bool MakeUpView::init() {
     for (engine::ParticleSystem*& sparkle : sparkles_) {
         sparkle =
             AddParticle(this, "eventPartical1.plist", Vec2(100000, 100000), true, false, 10000);
+        if (sparkle) {
+            sparkle->setScale(SX(), SY());
+        }
     }
     for (engine::Sprite*& fly : flies_) {
         fly = createSprite(this, "MakeUp_Lence_Use_3.png", 389 * SX(), 488 * SY(), 100);

@@ -224,7 +224,13 @@ TEST_F(MakeUpViewTest, StripArrowsStopAtTheEndPages) {
     tapOn(v->leftArrow());
     stepSeconds(1.1);
     EXPECT_EQ(v->stripPage(), 0);
-    for (int tap = 0; tap < 4; ++tap) {
+    // Each step locks input for 1.0 s.
+    tapOn(v->rightArrow());
+    stepSeconds(0.95);
+    EXPECT_FALSE(dispatcher().isEnabled());
+    stepSeconds(0.1);
+    EXPECT_TRUE(dispatcher().isEnabled());
+    for (int tap = 0; tap < 3; ++tap) {
         tapOn(v->rightArrow());
         stepSeconds(1.1);
     }
