@@ -46,6 +46,11 @@ bool isClear(Rgba c) {
     return (c.r | c.g | c.b | c.a) == 0;
 }
 
+// The smallest multiple of step that is >= v, for v >= 0.
+int roundUp(int v, int step) {
+    return (v + step - 1) / step * step;
+}
+
 bool sameRgb(Rgba a, Rgba b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
@@ -488,63 +493,93 @@ void FloodFillDrawing2::stroke(const engine::Sprite* sizeSprite, const Mask* mas
     }
 }
 
-// Columns outside the canvas are skipped whole; each column's rows are split where the stencil
-// offset starts and stops applying, so the row loop itself tests nothing but the mask and the
-// stencil pixel.
+// Row by row (the canvas texture is stored row after row, and walking it down a column would
+// land every store in the same few cache sets). Rows and columns outside the canvas are cut off
+// first, and each row is split where the stencil offset starts and stops applying, so the pixel
+// loop tests nothing but the mask and the stencil pixel. Every write copies the source, so the
+// order of the visits does not change the result.
 void FloodFillDrawing2::paintDab(const Dab& dab) {
-    const int yCap = truncated(std::ceil(areaRect_.maxY() - 30 * SY()));
+    const int iFrom = roundUp(std::max(0, -dab.x), 2);
+    const int iTo = std::min(dab.columns, kCanvasWidth - dab.x);
+    int jTo = std::min(dab.rows, kCanvasHeight - dab.y);
+    if (dab.stencilTest) {
+        jTo = std::min(jTo, truncated(std::ceil(areaRect_.maxY() - 30 * SY())) - dab.y);
+    }
     const bool areaEmpty = areaRect_.isEmpty();
     const int areaYFrom = truncated(std::ceil(areaRect_.minY()));
     const int areaYTo = truncated(std::floor(areaRect_.maxY())) + 1;
-    for (int i = 0; i < dab.columns; i += 2) {
-        const int x = dab.x + i;
-        if (x < 0 || x >= kCanvasWidth) {
-            continue;
-        }
-        const int yFrom = dab.y;
-        const int yTo = dab.y + dab.rows;
+    // Dab columns whose x lies inside the area.
+    const int inFrom = std::clamp(truncated(std::ceil(areaRect_.minX())) - dab.x, iFrom, iTo);
+    const int inTo = std::clamp(truncated(std::floor(areaRect_.maxX())) + 1 - dab.x, inFrom, iTo);
+    for (int j = roundUp(std::max(0, -dab.y), dab.rowStep); j < jTo; j += dab.rowStep) {
+        const int y = dab.y + j;
         if (!dab.stencilTest) {
-            paintRows(dab, x, yFrom, yTo, nullptr, 0);
-            continue;
+            paintSpan(dab, j, iFrom, iTo, false, 0, 0);
+        } else if (areaEmpty || y < areaYFrom || y >= areaYTo) {
+            paintSpan(dab, j, iFrom, iTo, true, 0, 0);
+        } else {
+            paintSpan(dab, j, iFrom, inFrom, true, 0, 0);
+            paintSpan(dab, j, inFrom, inTo, true, stencilOffsetX_, stencilOffsetY_);
+            paintSpan(dab, j, inTo, iTo, true, 0, 0);
         }
-        auto segment = [&](int from, int to, int offsetX, int offsetY) {
-            const int sx = x - offsetX;
-            if (sx >= 0 && sx < kCanvasWidth) {
-                paintRows(dab, x, std::max(from, offsetY),
-                          std::min({to, yCap, kCanvasHeight + offsetY}), stencil_.column(sx),
-                          offsetY);
-            }
-        };
-        const auto fx = static_cast<float>(x);
-        if (areaEmpty || fx < areaRect_.minX() || fx > areaRect_.maxX()) {
-            segment(yFrom, yTo, 0, 0);
-            continue;
-        }
-        segment(yFrom, std::min(yTo, areaYFrom), 0, 0);
-        segment(std::max(yFrom, areaYFrom), std::min(yTo, areaYTo), stencilOffsetX_,
-                stencilOffsetY_);
-        segment(std::max(yFrom, areaYTo), yTo, 0, 0);
     }
 }
 
-// Rows y in [yFrom, yTo) of column x that the dab's row step reaches; `stencil` (when given) is
-// the stencil column, read at y - stencilDy, which the caller keeps inside the stencil.
-void FloodFillDrawing2::paintRows(const Dab& dab, int x, int yFrom, int yTo, const Rgba* stencil,
-                                  int stencilDy) {
-    yFrom = std::max(yFrom, 0);
-    yTo = std::min(yTo, kCanvasHeight);
-    const int step = dab.rowStep;
-    const int firstRow = (yFrom - dab.y + step - 1) / step * step;
-    const Rgba* mask = dab.mask ? dab.mask->column(x - dab.x) : nullptr;
-    const Rgba* source = source_.column(x);
-    Rgba* canvas = canvas_.column(x);
-    Rgba* texture = canvasPixels_ + x;
-    for (int y = dab.y + firstRow; y < yTo; y += step) {
-        if ((mask && mask[y - dab.y].a == 0) || (stencil && !isClear(stencil[y - stencilDy]))) {
+// Dab row j, columns i in [iFrom, iTo) that the column step reaches, all inside the canvas. With
+// the stencil, the pixel (x, y) reads the stencil at (x - offsetX, y - offsetY); columns whose
+// stencil pixel lies outside the stencil count as opaque and are cut off here.
+void FloodFillDrawing2::paintSpan(const Dab& dab, int j, int iFrom, int iTo, bool stencil,
+                                  int offsetX, int offsetY) {
+    const int y = dab.y + j;
+    const int sy = y - offsetY;
+    if (stencil) {
+        if (sy < 0 || sy >= kCanvasHeight) {
+            return;
+        }
+        iFrom = std::max(iFrom, offsetX - dab.x);
+        iTo = std::min(iTo, kCanvasWidth + offsetX - dab.x);
+    }
+    iFrom = roundUp(iFrom, 2);
+    if (iFrom >= iTo) {
+        return;
+    }
+    const int x = dab.x + iFrom;
+    const Span span{&source_.at(x, y),
+                    &canvas_.at(x, y),
+                    canvasPixels_ + static_cast<std::ptrdiff_t>(y) * kCanvasWidth + x,
+                    dab.mask ? &dab.mask->at(iFrom, j) : nullptr,
+                    stencil ? &stencil_.at(x - offsetX, sy) : nullptr,
+                    (iTo - iFrom + 1) / 2};
+    if (span.mask && span.stencil) {
+        copySpan<true, true>(span);
+    } else if (span.mask) {
+        copySpan<true, false>(span);
+    } else if (span.stencil) {
+        copySpan<false, true>(span);
+    } else {
+        copySpan<false, false>(span);
+    }
+}
+
+// One loop per combination, so the pixel loop tests only what the dab needs; every second
+// column. Everything it reads is a local: its byte stores could otherwise change any member as
+// far as the compiler knows.
+template <bool kMasked, bool kStencil>
+void FloodFillDrawing2::copySpan(const Span& span) {
+    constexpr std::ptrdiff_t kGridStep = 2 * Grid::kHeight;
+    constexpr std::ptrdiff_t kMaskStep = 2 * Mask::kHeight;
+    const Rgba* source = span.source;
+    Rgba* canvas = span.canvas;
+    Rgba* texture = span.texture;
+    const Rgba* mask = span.mask;
+    const Rgba* stencil = span.stencil;
+    for (int n = 0; n < span.count; ++n) {
+        const std::ptrdiff_t g = n * kGridStep;
+        if ((kMasked && mask[n * kMaskStep].a == 0) || (kStencil && !isClear(stencil[g]))) {
             continue;
         }
-        canvas[y] = source[y];
-        texture[static_cast<std::ptrdiff_t>(y) * kCanvasWidth] = source[y];
+        canvas[g] = source[g];
+        texture[2 * n] = source[g];
     }
 }
 

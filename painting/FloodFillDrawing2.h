@@ -103,6 +103,15 @@ class FloodFillDrawing2 : public engine::Layer {
   private:
     enum class StencilRule { A, B };
     struct Dab;
+    // One row of a dab: pointers at its first pixel, and how many pixels (every second column).
+    struct Span {
+        const engine::Rgba* source;
+        engine::Rgba* canvas;
+        engine::Rgba* texture;
+        const engine::Rgba* mask;     // null: no mask
+        const engine::Rgba* stencil;  // null: no stencil test
+        int count;
+    };
 
     engine::Sprite* addParkedSprite(const std::string& file);
     void captureMask(const std::string& file, float scale, Mask& mask);
@@ -118,8 +127,10 @@ class FloodFillDrawing2 : public engine::Layer {
     void stroke(const engine::Sprite* sizeSprite, const Mask* mask, int rowStep, float dy,
                 StencilRule rule);
     void paintDab(const Dab& dab);
-    void paintRows(const Dab& dab, int x, int yFrom, int yTo, const engine::Rgba* stencil,
-                   int stencilDy);
+    void paintSpan(const Dab& dab, int j, int iFrom, int iTo, bool stencil, int offsetX,
+                   int offsetY);
+    template <bool kMasked, bool kStencil>
+    static void copySpan(const Span& span);
     void playToolSound(float pause, const char* file);
 
     Grid canvas_;

@@ -20,12 +20,12 @@ class PixelGrid {
 
     static constexpr bool contains(int x, int y) { return x >= 0 && x < W && y >= 0 && y < H; }
 
-    engine::Rgba& at(int x, int y) { return cells_[x][y]; }
-    const engine::Rgba& at(int x, int y) const { return cells_[x][y]; }
-    engine::Rgba* column(int x) { return cells_[x]; }
-    const engine::Rgba* column(int x) const { return cells_[x]; }
+    engine::Rgba& at(int x, int y) { return cells_[index(x, y)]; }
+    const engine::Rgba& at(int x, int y) const { return cells_[index(x, y)]; }
+    engine::Rgba* column(int x) { return cells_ + index(x, 0); }
+    const engine::Rgba* column(int x) const { return cells_ + index(x, 0); }
 
-    void fill(engine::Rgba color) { std::fill(&cells_[0][0], &cells_[0][0] + W * H, color); }
+    void fill(engine::Rgba color) { std::fill(cells_, cells_ + W * H, color); }
 
     // cell (x, y) = the image's pixel at column x, row y counted from its top row, for x < width
     // and y < height, clipped to the grid and to the image.
@@ -38,11 +38,16 @@ class PixelGrid {
             const uint8_t* row = pixels + stride * static_cast<std::size_t>(y);
             for (int x = 0; x < w; ++x) {
                 const uint8_t* p = row + static_cast<std::size_t>(x) * 4;
-                cells_[x][y] = {p[0], p[1], p[2], p[3]};
+                cells_[index(x, y)] = {p[0], p[1], p[2], p[3]};
             }
         }
     }
 
   private:
-    engine::Rgba cells_[W][H];
+    static constexpr std::size_t index(int x, int y) {
+        return static_cast<std::size_t>(x) * H + static_cast<std::size_t>(y);
+    }
+
+    // One array, so that pointers may step from column to column.
+    engine::Rgba cells_[W * H];
 };
