@@ -208,6 +208,26 @@ TEST_F(GameAppTest, SplashGivesWayToTheTitleAfterOneSecond) {
     EXPECT_NE(layerOf<MainScreen>(director.runningScene()), nullptr);
 }
 
+TEST_F(GameAppTest, ExpansionFileWaitLeavesHalfASecondAfterTheFlag) {
+    launch();
+    engine::Director& director = engine::Director::instance();
+    SplashScreen* splash = layerOf<SplashScreen>(director.runningScene());
+    ASSERT_NE(splash, nullptr);
+    splash->unschedule(&SplashScreen::RunMyScene);
+    splash->schedule(&SplashScreen::CheckOBB, 0.1f);
+    stepSeconds(1.5);
+    EXPECT_NE(layerOf<SplashScreen>(director.runningScene()), nullptr) << "no flag, no move";
+    store().setBool("isObbLoaded", true);
+    stepSeconds(0.15);
+    EXPECT_FALSE(store().getBool("isObbLoaded"));
+    EXPECT_FALSE(splash->isScheduled(&SplashScreen::CheckOBB));
+    // The flag is seen within 0.1 s; the splash leaves 0.5 s after that.
+    stepSeconds(0.3);
+    EXPECT_NE(layerOf<SplashScreen>(director.runningScene()), nullptr);
+    stepSeconds(0.25);
+    EXPECT_NE(layerOf<MainScreen>(director.runningScene()), nullptr);
+}
+
 TEST_F(GameAppTest, BackgroundAndForegroundOverTheSwitches) {
     struct Case {
         int music;

@@ -215,6 +215,20 @@ TEST_F(LevelScreenTest, BuiltWhileTheTitleStillDrawsThroughItsFade) {
     EXPECT_EQ(shelltest::runningTransition(), nullptr);
 }
 
+TEST_F(LevelScreenTest, MovingSpriteSettlesAndLocksTouchesBriefly) {
+    uint64_t begin = start(1);
+    stepUntil(begin, 1.3);
+    engine::Sprite* home = arrow("Setting_Home");
+    screen()->Touch_End_MovingSprite(home, Vec2(300, 300));
+    tap(kNext);
+    EXPECT_EQ(PrenextCount, 1) << "touches are off for 0.5 s";
+    stepSeconds(0.5);
+    EXPECT_EQ(home->position(), Vec2(300, 300));
+    EXPECT_EQ(home->localZOrder(), 1);
+    tap(kNext);
+    EXPECT_EQ(PrenextCount, 2);
+}
+
 TEST_F(LevelScreenTest, ReportsItsViewsAndHidesThePromotion) {
     start(1);
     std::vector<std::string> views;
