@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "activities/dressup_shoes_photo/Dressup_View.h"
+#include "activities/dressup_shoes_photo/PhotoshootView.h"
+#include "activities/spa_makeup/MakeUpView.h"
 #include "app/LevelScreen.h"
 #include "app/MainScreen.h"
 #include "common/GameGlobals.h"
@@ -107,24 +111,31 @@ TEST_F(LevelScreenTest, PositionsOfTheButtons) {
 }
 
 TEST_F(LevelScreenTest, TheButtonAtScaleZeroCannotBeHit) {
-    // Buttons 1 and 5 share (224, 724); on page 2 button 1 has an empty box.
+    // Buttons 1 and 5 share (224, 724); on page 2 button 1 has an empty box. An activity that is
+    // not built yet answers with a tap sound and one line naming it, and input keeps working.
     struct Case {
         int page;
         int activity;
+        const char* name;
+        const char* other;
     };
-    for (Case c : {Case{2, 5}, Case{1, 1}}) {
+    for (Case c :
+         {Case{2, 5, "hair salon", "face painting"}, Case{1, 1, "face painting", "hair salon"}}) {
         uint64_t begin = start(c.page);
         stepUntil(begin, 1.3);
         engine::Log::clear();
         tap(onWindow({224, 724}));
-        const char* name = c.activity == 5 ? "hair salon" : "face painting";
-        // Not built yet: a tap sound and one line naming it; input keeps working.
-        EXPECT_EQ(engine::Log::count(std::string("the ") + name + " activity is not built yet"), 1u)
-            << c.page;
-        EXPECT_TRUE(engine::AudioEngine::instance().played("Other button.mp3"));
-        EXPECT_EQ(screen()->selectedActivity(), 0);
-        tap(kNext);
-        EXPECT_EQ(PrenextCount, c.page + 1) << "input keeps working";
+        auto notBuilt = [](const char* name) {
+            return engine::Log::count(std::string("the ") + name + " activity is not built yet");
+        };
+        EXPECT_TRUE(screen()->selectedActivity() == c.activity || notBuilt(c.name) == 1u) << c.page;
+        EXPECT_EQ(notBuilt(c.other), 0u) << c.page;
+        if (notBuilt(c.name) == 1u) {
+            EXPECT_TRUE(engine::AudioEngine::instance().played("Other button.mp3"));
+            EXPECT_EQ(screen()->selectedActivity(), 0);
+            tap(kNext);
+            EXPECT_EQ(PrenextCount, c.page + 1) << "input keeps working";
+        }
         engine::Director::instance().reset();
         gwtest::resetDirector();
     }
@@ -227,6 +238,42 @@ TEST_F(LevelScreenTest, MovingSpriteSettlesAndLocksTouchesBriefly) {
     EXPECT_EQ(home->localZOrder(), 1);
     tap(kNext);
     EXPECT_EQ(PrenextCount, 2);
+}
+
+TEST_F(LevelScreenTest, BuiltActivitiesOpenUnderTheRoundFadeHalfASecondAfterTheTap) {
+    struct Case {
+        int page;
+        Vec2 at;
+        int activity;
+        std::function<bool()> shown;
+    };
+    const std::vector<Case> cases = {
+        {2, {232, 337}, 7, [] { return shownLayer<MakeUpView>() != nullptr; }},
+        {2, {580, 337}, 8, [] { return shownLayer<Dressup_View>() != nullptr; }},
+        {3, {384, 512}, 9, [] { return shownLayer<PhotoshootView>() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        uint64_t begin = start(c.page);
+        stepUntil(begin, 1.3);
+        size_t children = screen()->childCount();
+        tap(onWindow(c.at));
+        EXPECT_EQ(screen()->selectedActivity(), c.activity);
+        EXPECT_TRUE(engine::AudioEngine::instance().played("particleSound.mp3"));
+        EXPECT_EQ(screen()->childCount(), children + 1) << "the burst";
+        // Both listeners are off: home does nothing now.
+        tap(kHome);
+        EXPECT_EQ(screen()->selectedActivity(), c.activity);
+        stepSeconds(0.4);
+        EXPECT_EQ(shelltest::runningTransition(), nullptr) << c.activity;
+        stepSeconds(0.15);
+        engine::Transition* fade = shelltest::runningTransition();
+        ASSERT_NE(fade, nullptr) << c.activity;
+        EXPECT_NE(dynamic_cast<TransitionRoundFade*>(fade), nullptr);
+        EXPECT_FLOAT_EQ(fade->duration(), 0.6f);
+        EXPECT_TRUE(c.shown()) << c.activity;
+        engine::Director::instance().reset();
+        gwtest::resetDirector();
+    }
 }
 
 TEST_F(LevelScreenTest, ReportsItsViewsAndHidesThePromotion) {
