@@ -19,10 +19,16 @@
 #define GW_PRIVACY_POLICY_URL "https://glimmerwick.example/privacy-policy"
 #endif
 
+// The store page of the maker's other apps, opened by the exit popup.
+#ifndef GW_MORE_APPS_STORE_URL
+#define GW_MORE_APPS_STORE_URL "https://glimmerwick.example/more-apps"
+#endif
+
 struct BuildSettings {
     static constexpr std::string_view trackerId = GW_TRACKER_ID;
     static constexpr std::string_view accessKey = GW_ACCESS_KEY;
     static constexpr std::string_view privacyPolicyUrl = GW_PRIVACY_POLICY_URL;
+    static constexpr std::string_view moreAppsStoreUrl = GW_MORE_APPS_STORE_URL;
 };
 
 namespace build_settings_check {
