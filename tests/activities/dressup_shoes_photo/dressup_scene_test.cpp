@@ -378,21 +378,25 @@ TEST_F(DressupSceneTest, ShareLeavesTheShareOperationsPictureAndRestoresTheScene
 
 TEST_F(DressupSceneTest, LensesFollowTheFingerAndComeBackAtTheEnd) {
     buildReady();
-    Vec2 point(600, 300);
-    Vec2 world = view_->toWorldSpace(point);
-    test::queueTouch(engine::TouchPhase::Began, 1, world);
-    stepFrames(1);
-    test::queueTouch(engine::TouchPhase::Moved, 1, world);
-    stepFrames(1);
-    Vec2 rest(375, 846);
-    Vec2 expected = rest + (point - rest) * 0.004f;
-    EXPECT_NEAR(view_->leftLens()->position().x, expected.x, 1e-3);
-    EXPECT_NEAR(view_->leftLens()->position().y, expected.y, 1e-3);
-    test::queueTouch(engine::TouchPhase::Ended, 1, world);
-    stepFrames(1);
-    EXPECT_EQ(view_->leftLens()->position(), rest);
-    EXPECT_EQ(view_->rightLens()->position(), Vec2(412, 846));
-    EXPECT_TRUE(engine::Log::contains("ccp(POSX*600,POSY*300)"));
+    // A cancelled touch ends like a lifted finger.
+    for (engine::TouchPhase end : {engine::TouchPhase::Ended, engine::TouchPhase::Cancelled}) {
+        engine::Log::clear();
+        Vec2 point(600, 300);
+        Vec2 world = view_->toWorldSpace(point);
+        test::queueTouch(engine::TouchPhase::Began, 1, world);
+        stepFrames(1);
+        test::queueTouch(engine::TouchPhase::Moved, 1, world);
+        stepFrames(1);
+        Vec2 rest(375, 846);
+        Vec2 expected = rest + (point - rest) * 0.004f;
+        EXPECT_NEAR(view_->leftLens()->position().x, expected.x, 1e-3);
+        EXPECT_NEAR(view_->leftLens()->position().y, expected.y, 1e-3);
+        test::queueTouch(end, 1, world);
+        stepFrames(1);
+        EXPECT_EQ(view_->leftLens()->position(), rest);
+        EXPECT_EQ(view_->rightLens()->position(), Vec2(412, 846));
+        EXPECT_TRUE(engine::Log::contains("ccp(POSX*600,POSY*300)"));
+    }
 }
 
 TEST_F(DressupSceneTest, LinksToScenesNotBuiltYetOnlyTapAndLog) {
