@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "activities/spa_makeup/MakeUpView.h"
 #include "app/LevelScreen.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
@@ -677,8 +678,10 @@ void Dressup_View::goNext() {
 }
 
 void Dressup_View::goPrevious() {
-    TapSound();
-    engine::log("Dressup_View: the makeup station is not built yet");
+    leaveSteps(previous_);
+    engine::Director::instance().eventDispatcher().setEnabled(false);
+    PrenextCount = 2;
+    replaceWithRoundFade(0.6f, MakeUpView::scene());
 }
 
 void Dressup_View::goHome() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "DressupFixture.h"
+#include "activities/spa_makeup/MakeUpView.h"
 #include "app/LevelScreen.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "support/GLTestContext.h"
 #include "toolkit/ParticleSetup.h"
+#include "toolkit/TransitionRoundFade.h"
 
 namespace {
 
@@ -399,18 +401,15 @@ TEST_F(DressupSceneTest, LensesFollowTheFingerAndComeBackAtTheEnd) {
     }
 }
 
-TEST_F(DressupSceneTest, LinksToScenesNotBuiltYetOnlyTapAndLog) {
+TEST_F(DressupSceneTest, NextIsOnlyATapUntilThePhotoshootIsBuilt) {
     buildReady();
-    for (const engine::Sprite* button : {view_->nextButton(), view_->previousButton()}) {
-        clearAudio();
-        tapNode(button);
-        EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
-        EXPECT_TRUE(engine::Director::instance().eventDispatcher().isEnabled());
-        EXPECT_EQ(engine::Director::instance().nextScene(), nullptr);
-        EXPECT_EQ(PrenextCount, 2);
-    }
+    clearAudio();
+    tapNode(view_->nextButton());
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
+    EXPECT_TRUE(engine::Director::instance().eventDispatcher().isEnabled());
+    EXPECT_EQ(engine::Director::instance().nextScene(), nullptr);
+    EXPECT_EQ(PrenextCount, 2);
     EXPECT_TRUE(engine::Log::contains("photoshoot is not built yet"));
-    EXPECT_TRUE(engine::Log::contains("makeup station is not built yet"));
 }
 
 template <class T>
@@ -430,6 +429,25 @@ TEST_F(DressupSceneTest, HomeShowsAnAdAndFadesToTheLevelScreen) {
     stepSeconds(0.2);
     ASSERT_NE(runningLayer<LevelScreen>(), nullptr);
     EXPECT_EQ(PrenextCount, 2);
+}
+
+TEST_F(DressupSceneTest, PreviousGoesBackToMakeupUnderTheRoundFade) {
+    buildReady();
+    tapNode(view_->doneButton());
+    stepSeconds(3.1);
+    clearAudio();
+    PrenextCount = 3;
+    tapNode(view_->previousButton());
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
+    EXPECT_EQ(PrenextCount, 2);
+    EXPECT_FALSE(view_->isScheduled(&Dressup_View::setKeyPadTouch));
+    ASSERT_NE(dynamic_cast<TransitionRoundFade*>(engine::Director::instance().runningScene()),
+              nullptr);
+    stepSeconds(0.3);
+    EXPECT_FALSE(engine::Director::instance().eventDispatcher().isEnabled());
+    stepSeconds(0.4);
+    EXPECT_NE(runningLayer<MakeUpView>(), nullptr);
+    EXPECT_TRUE(engine::Director::instance().eventDispatcher().isEnabled());
 }
 
 TEST_F(DressupSceneTest, TheLevelScreensDressUpButtonOpensDressUp) {
