@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "activities/dressup_shoes_photo/PhotoshootView.h"
 #include "activities/spa_makeup/MakeUpView.h"
 #include "app/LevelScreen.h"
 #include "common/GameGlobals.h"
@@ -673,8 +674,10 @@ void Dressup_View::navigate() {
 }
 
 void Dressup_View::goNext() {
-    TapSound();
-    engine::log("Dressup_View: the photoshoot is not built yet");
+    leaveSteps(next_);
+    engine::Director::instance().eventDispatcher().setEnabled(false);
+    PrenextCount = 3;
+    replaceWithRoundFade(0.6f, PhotoshootView::createScene());
 }
 
 void Dressup_View::goPrevious() {

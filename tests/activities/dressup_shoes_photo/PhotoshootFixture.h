@@ -54,8 +54,8 @@ class PhotoshootFixture : public shelltest::ShellFixture {
     }
     void tapLayer(engine::Vec2 point) { tap(view_->toWorldSpace(point)); }
 
-    // Taps the camera and runs the frames until the window capture has been written anew (the framed
-    // pop-up follows on the next frame). Returns the frames that took.
+    // Taps the camera and runs the frames until the window capture has been written anew (the
+    // framed pop-up follows on the next frame). Returns the frames that took.
     int snapUntilCaptured() {
         std::filesystem::remove(photoPath());
         tapNode(view_->cameraButton());

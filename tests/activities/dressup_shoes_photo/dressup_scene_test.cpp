@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "DressupFixture.h"
+#include "activities/dressup_shoes_photo/PhotoshootView.h"
 #include "activities/spa_makeup/MakeUpView.h"
 #include "app/LevelScreen.h"
 #include "engine/base/Log.h"
@@ -401,17 +402,6 @@ TEST_F(DressupSceneTest, LensesFollowTheFingerAndComeBackAtTheEnd) {
     }
 }
 
-TEST_F(DressupSceneTest, NextIsOnlyATapUntilThePhotoshootIsBuilt) {
-    buildReady();
-    clearAudio();
-    tapNode(view_->nextButton());
-    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
-    EXPECT_TRUE(engine::Director::instance().eventDispatcher().isEnabled());
-    EXPECT_EQ(engine::Director::instance().nextScene(), nullptr);
-    EXPECT_EQ(PrenextCount, 2);
-    EXPECT_TRUE(engine::Log::contains("photoshoot is not built yet"));
-}
-
 template <class T>
 T* runningLayer() {
     engine::Scene* scene = engine::Director::instance().runningScene();
@@ -431,23 +421,39 @@ TEST_F(DressupSceneTest, HomeShowsAnAdAndFadesToTheLevelScreen) {
     EXPECT_EQ(PrenextCount, 2);
 }
 
-TEST_F(DressupSceneTest, PreviousGoesBackToMakeupUnderTheRoundFade) {
-    buildReady();
-    tapNode(view_->doneButton());
-    stepSeconds(3.1);
-    clearAudio();
-    PrenextCount = 3;
-    tapNode(view_->previousButton());
-    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
-    EXPECT_EQ(PrenextCount, 2);
-    EXPECT_FALSE(view_->isScheduled(&Dressup_View::setKeyPadTouch));
-    ASSERT_NE(dynamic_cast<TransitionRoundFade*>(engine::Director::instance().runningScene()),
-              nullptr);
-    stepSeconds(0.3);
-    EXPECT_FALSE(engine::Director::instance().eventDispatcher().isEnabled());
-    stepSeconds(0.4);
-    EXPECT_NE(runningLayer<MakeUpView>(), nullptr);
-    EXPECT_TRUE(engine::Director::instance().eventDispatcher().isEnabled());
+struct NavigationCase {
+    const char* name;
+    bool next;
+    int page;
+    std::function<bool()> arrived;
+};
+
+TEST_F(DressupSceneTest, NextAndPreviousLeaveUnderTheRoundFade) {
+    const NavigationCase cases[] = {
+        {"next", true, 3, [] { return runningLayer<PhotoshootView>() != nullptr; }},
+        {"previous", false, 2, [] { return runningLayer<MakeUpView>() != nullptr; }},
+    };
+    for (const NavigationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        buildReady();
+        tapNode(view_->doneButton());
+        stepSeconds(3.1);
+        clearAudio();
+        PrenextCount = 1;
+        tapNode(c.next ? view_->nextButton() : view_->previousButton());
+        EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
+        EXPECT_EQ(PrenextCount, c.page);
+        EXPECT_FALSE(view_->isScheduled(&Dressup_View::setKeyPadTouch));
+        ASSERT_NE(dynamic_cast<TransitionRoundFade*>(engine::Director::instance().runningScene()),
+                  nullptr);
+        stepSeconds(0.3);
+        EXPECT_FALSE(engine::Director::instance().eventDispatcher().isEnabled());
+        stepSeconds(0.4);
+        EXPECT_TRUE(c.arrived());
+        EXPECT_TRUE(engine::Director::instance().eventDispatcher().isEnabled());
+        engine::Director::instance().reset();
+        testsupport::resetDirector();
+    }
 }
 
 TEST_F(DressupSceneTest, TheLevelScreensDressUpButtonOpensDressUp) {
