@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "ToolkitFixture.h"
@@ -37,16 +38,19 @@ class VekScrollTest : public toolkittest::ToolkitFixture {
         scene_->addChild(scroll);
         return scroll;
     }
-    // A drag in steps of `step` along x, one move a frame, then the lift.
-    void dragX(Vec2 from, float distance, float step) {
+    // A drag of `moves` moves of `step`, one a frame, then the lift.
+    void drag(Vec2 from, Vec2 step, int moves) {
         test::sendTouch(TouchPhase::Began, 1, from);
         Vec2 at = from;
-        for (float done = 0; done < std::abs(distance); done += std::abs(step)) {
-            at.x += distance > 0 ? std::abs(step) : -std::abs(step);
+        for (int i = 0; i < moves; ++i) {
+            at = at + step;
             test::sendTouch(TouchPhase::Moved, 1, at);
             stepFrames(1);
         }
         test::sendTouch(TouchPhase::Ended, 1, at);
+    }
+    void dragX(Vec2 from, float distance, float step) {
+        drag(from, {distance > 0 ? step : -step, 0}, static_cast<int>(std::abs(distance / step)));
     }
 
     int fired_ = 0;
@@ -115,6 +119,34 @@ TEST_F(VekScrollTest, DragsPageOrThrowTheStrip) {
         dragX({c.from, 505}, c.distance, c.step);
         stepSeconds(0.5);
         EXPECT_NEAR(scroll->menu()->positionX(), c.menuX, 1e-3);
+        scroll->removeFromParent();
+    }
+}
+
+// Thirty items of 50 high with padding 10 in a column at x = 384: half length 900, the menu
+// starts at y = 1024 - 900 = 124 and its far end is y = 900.
+TEST_F(VekScrollTest, VerticalDragsPageOrThrowTheColumn) {
+    struct Case {
+        const char* name;
+        float step;
+        int moves;
+        float menuY;
+    };
+    const Case cases[] = {
+        {"past the far end", 40, 20, 900},
+        {"past the start", -10, 5, 124},
+        {"thrown", 20, 5, 124 + 100 + 60},
+        {"slow last move", 5, 20, 224},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VekScroll* scroll =
+            VekScroll::create(makeItems(30, {100, 50}), 10, {384, 0}, SlideDirection1::Vertical);
+        scene_->addChild(scroll);
+        ASSERT_FLOAT_EQ(scroll->menu()->positionY(), 124);
+        drag({400, 300}, {0, c.step}, c.moves);
+        stepSeconds(0.5);
+        EXPECT_NEAR(scroll->menu()->positionY(), c.menuY, 1e-3);
         scroll->removeFromParent();
     }
 }
