@@ -308,4 +308,33 @@ TEST_F(SettingPanelTest, OpenWithoutATapPulsesTheNextButton) {
     EXPECT_FALSE(panel_->isOpen());
 }
 
+// In dress-up the done button makes way while the panel opens to the left, and the share
+// capture leaves the activity's controls as they were.
+TEST_F(SettingPanelTest, InDressUpTheDoneButtonMovesAsideAndControlsComeBackAfterTheCapture) {
+    engine::Director::instance().replaceScene(Dressup_View::scene());
+    stepFrames(1);
+    auto* dressup = shelltest::layerOf<Dressup_View>(engine::Director::instance().runningScene());
+    ASSERT_NE(dressup, nullptr);
+    ASSERT_NE(dressup->doneButton(), nullptr);
+    SettingPanel* panel = createLayer<SettingPanel>();
+    dressup->addChild(panel, 50);
+    whichLevel = 4;
+    panel->setSettingPanel(false, false, 3);
+    panel->OpenSettingPanel();
+    stepSeconds(1.1);
+    const float y = 965 + static_cast<float>(I5_Height);
+    EXPECT_NEAR(dressup->doneButton()->positionX(), 265, 1e-3);
+    EXPECT_NEAR(dressup->doneButton()->positionY(), y, 1e-3);
+    panel->ActionOnSettingPanel(panel->item(Tag::kToggle));
+    stepSeconds(1.1);
+    EXPECT_NEAR(dressup->doneButton()->positionX(), 620, 1e-3);
+
+    const bool shareShown = dressup->shareButton()->isVisible();
+    panel->ActionOnSettingPanel(panel->item(Tag::kShare));
+    EXPECT_TRUE(dressup->doneButton()->isVisible());
+    EXPECT_EQ(dressup->shareButton()->isVisible(), shareShown);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(platformCallCount("SaveImageAndroidJNI"), 1u);
+}
+
 }  // namespace
