@@ -8,7 +8,9 @@
 #include "app/LevelScreen.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
+#include "common/LookPieces.h"
 #include "common/MakeoverLook.h"
+#include "common/NodePicture.h"
 #include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "engine/actions/Call.h"
@@ -28,10 +30,8 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/Files.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"  // ParticleSystem.h needs it complete
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Slider.h"
@@ -52,9 +52,8 @@ namespace {
 // What each category dresses, in category order (hair first).
 struct Category {
     const char* thumbFile;
-    const char* wornFile;
-    // Shown while nothing is worn; null: the worn sprite is hidden then.
-    const char* bareFile;
+    // The worn pictures, and the one shown while nothing is worn (none: hidden then).
+    const LookPiece* piece;
     const char* firstWearLine;
     int* item;
     float* hue;
@@ -81,8 +80,7 @@ constexpr std::array<float, 5> kSlotsB = {639, 510, 390, 275, 159};
 const Category& category(int c) {
     static const Category table[Dressup_View::kCategoryCount] = {
         {"dressup_Hair_Th%d.png",
-         "dressup_Hair_Use%d.png",
-         "Dressup_Default_Hair.png",
+         &look::hair,
          "GOOD HAIR STYLE .mp3",
          &hairNoSet,
          &SetHairColor,
@@ -96,8 +94,7 @@ const Category& category(int c) {
          1.0f,
          0},
         {"dressup_Earing_Th%d.png",
-         "dressup_Earing_Use%d.png",
-         nullptr,
+         &look::earrings,
          "GREAT EAR RINGS.mp3",
          &earingNoSet,
          &SetEaringColor,
@@ -111,8 +108,7 @@ const Category& category(int c) {
          1.0f,
          0},
         {"dressup_Neckless_Th%d.png",
-         "dressup_Neckless_Use%d.png",
-         nullptr,
+         &look::necklace,
          "PERFECT NECKLESS.mp3",
          &SetNeckless,
          &SetnecklashColor,
@@ -126,8 +122,7 @@ const Category& category(int c) {
          1.0f,
          0},
         {"dressup_Bracelet_Th%d.png",
-         "dressup_Bracelet_Use%d.png",
-         nullptr,
+         &look::bracelet,
          nullptr,
          &SetBreslet,
          &SetBracelateColor,
@@ -141,8 +136,7 @@ const Category& category(int c) {
          1.0f,
          0},
         {"dressup_Dress _Th%d.png",
-         "dressup_Dress _Use%d.png",
-         "dressup_ Default_dress.png",
+         &look::dress,
          "LOVELY DRESS .mp3",
          &SetDress,
          &SetDressColor,
@@ -156,8 +150,7 @@ const Category& category(int c) {
          0.9f,
          1},
         {"dressup_Soks _Th%d.png",
-         "dressup_Soks _Use%d.png",
-         nullptr,
+         &look::socks,
          nullptr,
          &SetSoks,
          &SetSocksColor,
@@ -171,8 +164,7 @@ const Category& category(int c) {
          0.8f,
          0},
         {"dressup_Shoe_Th%d.png",
-         "dressup_Shoe_Use%d.png",
-         nullptr,
+         &look::shoes,
          "STYLISH FOOT WARE .mp3",
          &SetShoes,
          &SetshoesColor,
@@ -463,30 +455,25 @@ void Dressup_View::addFace() {
           SY());
     lips_ = addTo(figure_, engine::Sprite::create("dressup_Default_Lips.png"), scaled(393, 812), 5,
                   SX(), SY());
-    if (lips_ && lipsticNoSet != 0) {
-        lips_->setTexture(getFormatedString("dressup_Lips%d.png", lipsticNoSet));
-    }
+    dressLookPiece(lips_, look::lips);
     addTo(figure_, engine::Sprite::create("dressup_EyePart2.png"), scaled(390, 537), 6, 1, 1);
     lashes_ = addTo(figure_, engine::Sprite::create("dressup_EyeLsh1.png"),
                     Vec2(393 * SX(), 846 * SY() + 2), 6, SX(), SY());
-    if (lashes_) {
-        lashes_->setTexture(getFormatedString("dressup_EyeLsh%d.png", eyeLashNoSet));
-    }
+    dressLookPiece(lashes_, look::lashes);
     addTo(figure_, engine::Sprite::create("dressup_EyePart1.png"), scaled(393, 845), 0, SX(), SY());
     const Vec2 rests[2] = {scaled(375, 846), scaled(412, 846)};
     for (int i = 0; i < 2; ++i) {
         lenses_[i] =
             addTo(figure_, engine::Sprite::create("dressup_EyeLence1.png"), rests[i], 4, S(), S());
-        if (lenses_[i]) {
-            lenses_[i]->setTexture(getFormatedString("dressup_EyeLence%d.png", eyeColorSet));
-        }
+        dressLookPiece(lenses_[i], look::lens);
     }
 }
 
 void Dressup_View::addPair(int c) {
     const Category& cat = category(c);
     Outfit& o = outfit(c);
-    std::string first = cat.bareFile ? cat.bareFile : getFormatedString(cat.wornFile, 1);
+    std::string first =
+        cat.piece->bare ? cat.piece->bare : getFormatedString(cat.piece->pattern, 1);
     Vec2 parked(100000, 100000);
     o.worn = addTo(figure_, SpriteWithHue::create(first), parked, cat.z, SX(), SY());
     o.flying = addTo(figure_, SpriteWithHue::create(first), parked, cat.z, SX(), SY());
@@ -499,20 +486,11 @@ void Dressup_View::dressFromLook() {
     for (int c : kPairOrder) {
         const Category& cat = category(c);
         Outfit& o = outfit(c);
-        int item = *cat.item;
-        if (item > 0) {
-            o.currentItem = item;
+        if (*cat.item != 0) {
+            o.currentItem = *cat.item;
             o.wearFlag = 0;
         }
-        if (!o.worn) {
-            continue;
-        }
-        if (item > 0) {
-            o.worn->setTexture(getFormatedString(cat.wornFile, item));
-            o.worn->setVisible(true);
-        } else if (!cat.bareFile) {
-            o.worn->setVisible(false);
-        }
+        dressLookPiece(o.worn, *cat.piece);
     }
     WhichHair = hairNoSet;
     WhichEyering = earingNoSet;
@@ -539,23 +517,9 @@ void Dressup_View::addHeadwear() {
                    SY());
     eyeShadow_ = addTo(figure_, engine::Sprite::create("dressup_EyeShadow1.png"), scaled(394, 849),
                        5, SX(), SY());
-    struct Piece {
-        engine::Sprite* sprite;
-        const char* file;
-        int item;
-    };
-    for (const Piece& piece : {Piece{hat_, "dressup_Het%d.png", hetNoSet},
-                               Piece{blush_, "dressup_blush%d.png", blusherNoSet},
-                               Piece{eyeShadow_, "dressup_EyeShadow%d.png", eyeShadowNoSet}}) {
-        if (!piece.sprite) {
-            continue;
-        }
-        if (piece.item == 0) {
-            piece.sprite->setVisible(false);
-        } else {
-            piece.sprite->setTexture(getFormatedString(piece.file, piece.item));
-        }
-    }
+    dressLookPiece(hat_, look::hat);
+    dressLookPiece(blush_, look::blush);
+    dressLookPiece(eyeShadow_, look::eyeShadow);
     // The hat's hue is the hat's own: the slider belongs to the seven outfit categories.
     if (hat_ && SetHetColor != 0) {
         hat_->setHue(SetHetColor);
@@ -889,15 +853,6 @@ void Dressup_View::share() {
 
 // The dressed girl alone: the layer unscaled, without the buttons, saved as an RGB picture.
 void Dressup_View::capturePicture() {
-    engine::Size w = window();
-    engine::Renderer* renderer = engine::Renderer::current();
-    engine::RenderTexture* texture =
-        engine::RenderTexture::create(static_cast<int>(w.width), static_cast<int>(w.height));
-    if (!renderer || !texture) {
-        engine::log("Dressup_View: no render texture for the picture");
-        return;
-    }
-    texture->setPosition(w.width / 2, w.height / 2);
     engine::Node* buttons[] = {share_, next_, previous_, home_};
     for (engine::Node* button : buttons) {
         showNode(button, false);
@@ -910,20 +865,15 @@ void Dressup_View::capturePicture() {
     if (running) {
         running->setScaleY(1);
     }
-    texture->begin();
-    visit(*renderer, engine::AffineTransform::identity(), 0);
-    texture->end();
-    renderer->render();
+    engine::Size w = window();
+    saveNodePicture(this, static_cast<int>(w.width), static_cast<int>(w.height),
+                    engine::Files::instance().writablePath() + kSharedPicture);
     if (running) {
         running->setScaleY(keptSceneY);
     }
     setScale(keptX, keptY);
     for (engine::Node* button : buttons) {
         showNode(button, true);
-    }
-    std::string path = engine::Files::instance().writablePath() + kSharedPicture;
-    if (!texture->saveToFile(path, false)) {
-        engine::log("Dressup_View: could not save %s", path.c_str());
     }
 }
 
@@ -1029,7 +979,7 @@ void Dressup_View::wear(int c, int item) {
     if (o.flying) {
         o.flying->setLocalZOrder(100);
         o.flying->setPosition(touchPoint_);
-        o.flying->setTexture(getFormatedString(cat.wornFile, item));
+        o.flying->setTexture(getFormatedString(cat.piece->pattern, item));
     }
     o.wearFlag = 0;
     // Shown, stored and on the slider: one value.
@@ -1062,10 +1012,7 @@ void Dressup_View::takeOff(int c) {
         o.worn->setHue(0);
     }
     *cat.hue = 0;
-    if (o.worn) {
-        cat.bareFile ? static_cast<void>(o.worn->setTexture(cat.bareFile))
-                     : o.worn->setVisible(false);
-    }
+    dressLookPiece(o.worn, *cat.piece);
     TapButtonSound();
 }
 
@@ -1102,7 +1049,7 @@ void Dressup_View::ChangeAllObject(float /*dt*/) {
     }
     SpriteWithHue* target = worn(c);
     if (target) {
-        target->setTexture(getFormatedString(category(c).wornFile, *category(c).memory));
+        target->setTexture(getFormatedString(category(c).piece->pattern, *category(c).memory));
         target->setVisible(true);
         if (c == kDress) {
             target->setPosition(dressPosition(WhichDress));
