@@ -576,8 +576,11 @@ void PhotoshootView::show_Photo(float /*dt*/) {
     photo_ = plainSprite(frame_, path, centre, -1);
     if (photo_) {
         photo_->setRotation(0);
-        isIphone5 ? photo_->setScale(0.89f, 0.82f)
-                  : photo_->setScale(size.width * 0.5f * 0.002f, size.height * 0.5f * 0.00185f);
+        if (isIphone5) {
+            photo_->setScale(0.89f, 0.82f);
+        } else {
+            photo_->setScale(size.width * 0.5f * 0.002f, size.height * 0.5f * 0.00185f);
+        }
     }
     emptyTextureCache();
     renderFramed();

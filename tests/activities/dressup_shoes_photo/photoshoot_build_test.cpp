@@ -6,7 +6,9 @@
 #include "PhotoshootFixture.h"
 #include "engine/events/KeyListener.h"
 #include "engine/events/TouchListener.h"
+#include "engine/io/Files.h"
 #include "engine/native/NativeMethods.h"
+#include "support/TempFolder.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SpriteWithHue.h"
 
@@ -189,6 +191,24 @@ TEST_F(PhotoshootBuildTest, ReportsItselfAndOpensKeysAndVoiceAfterOneSecond) {
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"its time for a photoshoot.mp3"});
     // The Back key does nothing.
     pressBack();
+    EXPECT_EQ(engine::Director::instance().runningScene(), view_->parent());
+}
+
+TEST_F(PhotoshootBuildTest, WithoutItsPicturesTheSceneStillRunsAndNoPopupOpens) {
+    test::TempFolder empty;
+    engine::Files::instance().setSearchPaths({empty.path()});
+    fullOutfit();
+    ASSERT_NE(build(), nullptr);
+    EXPECT_EQ(view_->cameraButton(), nullptr);
+    EXPECT_EQ(view_->piece(Piece::Hat), nullptr);
+    stepSeconds(1.1);
+    for (Vec2 at : {Vec2(60, 1074), Vec2(65, 970), Vec2(64, 578), Vec2(641, 130)}) {
+        tapLayer(at);
+    }
+    // Only the pop-up's frame can close it again, so without one the pop-up stays shut.
+    view_->show_Photo(0);
+    EXPECT_FALSE(view_->isPopupOpen());
+    stepSeconds(21.0);
     EXPECT_EQ(engine::Director::instance().runningScene(), view_->parent());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/TouchListener.h"
 #include "engine/io/Files.h"
+#include "support/TouchInput.h"
 
 namespace {
 
@@ -170,6 +171,22 @@ TEST_F(PhotoshootPhotoTest, ThePopupTakesEveryTouchButClose) {
     // After closing, the camera works again.
     snapUntilCaptured();
     EXPECT_TRUE(std::filesystem::exists(photoPath()));
+}
+
+TEST_F(PhotoshootPhotoTest, InTheFrameBeforeThePopupExistsEveryTouchIsTaken) {
+    buildQuiet();
+    snapUntilCaptured();
+    ASSERT_TRUE(view_->isPopupOpen());
+    ASSERT_EQ(view_->frame(), nullptr);
+    // Should input come back before the pop-up is built, a tap on home still does nothing.
+    engine::Director::instance().eventDispatcher().setEnabled(true);
+    view_->touchListener()->setEnabled(true);
+    Vec2 home = view_->toWorldSpace(view_->homeButton()->position());
+    test::sendTouch(engine::TouchPhase::Began, 1, home);
+    EXPECT_TRUE(view_->touchListener()->claims(1));
+    EXPECT_TRUE(view_->touchListener()->isEnabled());
+    test::sendTouch(engine::TouchPhase::Ended, 1, home);
+    EXPECT_EQ(platformCallCount("showInterstitialAd"), 0u);
 }
 
 TEST_F(PhotoshootPhotoTest, TenPhotosLeaveTheSceneAsLargeAsOne) {
