@@ -9,6 +9,7 @@
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/LookPieces.h"
+#include "common/NodePicture.h"
 #include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "engine/actions/Call.h"
@@ -32,9 +33,7 @@
 #include "engine/events/KeyListener.h"
 #include "engine/events/TouchListener.h"
 #include "engine/io/Files.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "platform/GoogleAnalytics.h"
@@ -157,26 +156,6 @@ engine::Sprite* makePiece(engine::Node* figure, const FigurePiece& p) {
             return plainSprite(figure, p.file, at, p.z);
     }
     return nullptr;
-}
-
-// Draws `node` alone into a new texture of w × h and saves it, without alpha, as `path`.
-bool renderToFile(engine::Node* node, int w, int h, const std::string& path) {
-    engine::Renderer* renderer = engine::Renderer::current();
-    engine::RenderTexture* texture = engine::RenderTexture::create(w, h);
-    if (!renderer || !texture) {
-        engine::log("PhotoshootView: no render texture for %s", path.c_str());
-        return false;
-    }
-    texture->setPosition(w / 2.0f, h / 2.0f);
-    texture->begin();
-    node->visit(*renderer, engine::AffineTransform::identity(), 0);
-    texture->end();
-    renderer->render();
-    if (!texture->saveToFile(path, false)) {
-        engine::log("PhotoshootView: could not save %s", path.c_str());
-        return false;
-    }
-    return true;
 }
 
 std::string photoPath() {
@@ -538,7 +517,7 @@ void PhotoshootView::capture() {
         setScaleY(1);
     }
     setControlsVisible(false);
-    renderToFile(this, static_cast<int>(w.width), static_cast<int>(w.height), photoPath());
+    saveNodePicture(this, static_cast<int>(w.width), static_cast<int>(w.height), photoPath());
     setControlsVisible(true);
     if (isIphone5) {
         setScaleY(kTallLayerScaleY);
@@ -597,7 +576,7 @@ void PhotoshootView::renderFramed() {
     for (engine::Node* node : hidden) {
         showNode(node, false);
     }
-    renderToFile(frame_, 768, 1024, photoPath());
+    saveNodePicture(frame_, 768, 1024, photoPath());
     for (engine::Node* node : hidden) {
         showNode(node, true);
     }

@@ -206,7 +206,7 @@ TEST_F(PhotoshootPhotoTest, AFailedSaveIsLoggedAndThePopupOpensWithoutAPhoto) {
     buildQuiet();
     engine::Files::instance().setWritablePath(writable().path() + "missing/folder/");
     snapAndWait();
-    EXPECT_TRUE(engine::Log::contains("PhotoshootView: could not save"));
+    EXPECT_TRUE(engine::Log::contains("could not save"));
     ASSERT_NE(view_->frame(), nullptr);
     EXPECT_EQ(view_->photo(), nullptr);
     stepSeconds(0.5);
