@@ -1,4 +1,5 @@
 #include "app/ExitPopup.h"
+#include "common/SceneInput.h"
 
 #include "app/LevelScreen.h"
 #include "app/MoreAppBTNCommon.h"
@@ -142,20 +143,13 @@ void ExitPopup::addQuestion() {
 }
 
 void ExitPopup::listenToInput() {
-    keyListener_ = engine::KeyListener::create();
-    keyListener_->onReleased = [this](engine::KeyCode k, engine::Event* e) { onKeyReleased(k, e); };
+    keyListener_ = listenForKeys(this, &ExitPopup::onKeyReleased);
     keyListener_->setEnabled(false);
-    dispatcher().addListener(keyListener_, this);
     scheduleOnce(&ExitPopup::EnabledKeyBack, 1.0f);
 
-    touchListener_ = engine::TouchListener::create();
+    touchListener_ = listenForTouches(this, &ExitPopup::onTouchBegan, &ExitPopup::onTouchMoved,
+                                      &ExitPopup::onTouchEnded);
     touchListener_->setSwallowTouches(true);
-    touchListener_->onBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    touchListener_->onMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener_->onEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher().addListener(touchListener_, this);
     dispatcher().setEnabled(true);
 }
 

@@ -1,4 +1,5 @@
 #include "app/LevelScreen.h"
+#include "common/SceneInput.h"
 
 #include <string>
 
@@ -82,10 +83,6 @@ engine::AudioEngine& audio() {
     return engine::AudioEngine::instance();
 }
 
-engine::EventDispatcher& dispatcher() {
-    return engine::Director::instance().eventDispatcher();
-}
-
 void setSpriteOpacity(engine::Sprite* sprite, uint8_t opacity) {
     if (sprite) {
         sprite->setOpacity(opacity);
@@ -129,21 +126,12 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::listenToInput() {
-    keyListener_ = engine::KeyListener::create();
-    keyListener_->onReleased = [this](engine::KeyCode key, engine::Event* e) {
-        onKeyReleased(key, e);
-    };
-    dispatcher().addListener(keyListener_, this);
+    keyListener_ = listenForKeys(this, &LevelScreen::onKeyReleased);
     keyListener_->setEnabled(false);
     scheduleOnce(&LevelScreen::EnableKeyBack, 1.0f);
 
-    touchListener_ = engine::TouchListener::create();
-    touchListener_->onBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    touchListener_->onMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener_->onEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher().addListener(touchListener_, this);
+    touchListener_ = listenForTouches(this, &LevelScreen::onTouchBegan, &LevelScreen::onTouchMoved,
+                                      &LevelScreen::onTouchEnded);
 }
 
 void LevelScreen::addBackground() {

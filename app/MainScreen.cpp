@@ -1,4 +1,5 @@
 #include "app/MainScreen.h"
+#include "common/SceneInput.h"
 
 #include "app/LevelScreen.h"
 #include "app/MoreAppBTNCommon.h"
@@ -205,11 +206,8 @@ void MainScreen::addSwitches() {
 }
 
 void MainScreen::listenToTouches() {
-    auto* listener = engine::TouchListener::create();
-    listener->onBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher().addListener(listener, this);
+    listenForTouches(this, &MainScreen::onTouchBegan, &MainScreen::onTouchMoved,
+                     &MainScreen::onTouchEnded);
 }
 
 void MainScreen::squeezeSplashOnce() {
@@ -256,9 +254,7 @@ void MainScreen::Start_Vocal(float /*dt*/) {
 }
 
 void MainScreen::EnabledKeyBack(float /*dt*/) {
-    auto* listener = engine::KeyListener::create();
-    listener->onReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-    dispatcher().addListener(listener, this);
+    listenForKeys(this, &MainScreen::onKeyReleased);
 }
 
 void MainScreen::ShowPopup(float /*dt*/) {

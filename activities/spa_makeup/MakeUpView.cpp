@@ -1,4 +1,5 @@
 #include "activities/spa_makeup/MakeUpView.h"
+#include "common/SceneInput.h"
 
 #include <algorithm>
 
@@ -166,15 +167,9 @@ bool MakeUpView::init() {
 }
 
 void MakeUpView::listenToInput() {
-    engine::KeyListener* keys = engine::KeyListener::create();
-    keys->onReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-    dispatcher().addListener(keys, this);
-
-    engine::TouchListener* touches = engine::TouchListener::create();
-    touches->onBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touches->onMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher().addListener(touches, this);
+    listenForKeys(this, &MakeUpView::onKeyReleased);
+    listenForTouches(this, &MakeUpView::onTouchBegan, &MakeUpView::onTouchMoved,
+                     &MakeUpView::onTouchEnded);
 }
 
 void MakeUpView::createBottomPanel() {
