@@ -1,11 +1,11 @@
 #include "app/ExitPopup.h"
-#include "common/SceneInput.h"
 
 #include "app/LevelScreen.h"
 #include "app/MoreAppBTNCommon.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/SceneFactory.h"
+#include "common/SceneInput.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"

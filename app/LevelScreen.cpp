@@ -1,5 +1,4 @@
 #include "app/LevelScreen.h"
-#include "common/SceneInput.h"
 
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "common/Helpers.h"
 #include "common/SceneChange.h"
 #include "common/SceneFactory.h"
+#include "common/SceneInput.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

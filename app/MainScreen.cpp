@@ -1,5 +1,4 @@
 #include "app/MainScreen.h"
-#include "common/SceneInput.h"
 
 #include "app/LevelScreen.h"
 #include "app/MoreAppBTNCommon.h"
@@ -8,6 +7,7 @@
 #include "common/MakeoverLook.h"
 #include "common/SceneChange.h"
 #include "common/SceneFactory.h"
+#include "common/SceneInput.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"

@@ -13,6 +13,7 @@
 #include "common/NodePicture.h"
 #include "common/SceneChange.h"
 #include "common/SceneFactory.h"
+#include "common/SceneInput.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -536,16 +537,10 @@ void Dressup_View::startRememberedSways() {
 }
 
 void Dressup_View::listenToInput() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
-    auto* keys = engine::KeyListener::create();
-    keys->onReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-    dispatcher.addListener(keys, this);
-    auto* touches = engine::TouchListener::create();
-    touches->onBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touches->onMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher.addListener(touches, this);
-    dispatcher.setEnabled(true);
+    listenForKeys(this, &Dressup_View::onKeyReleased);
+    listenForTouches(this, &Dressup_View::onTouchBegan, &Dressup_View::onTouchMoved,
+                     &Dressup_View::onTouchEnded);
+    engine::Director::instance().eventDispatcher().setEnabled(true);
 }
 
 void Dressup_View::setKeyPadTouch(float /*dt*/) {

@@ -1,5 +1,4 @@
 #include "activities/spa_makeup/MakeUpView.h"
-#include "common/SceneInput.h"
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "common/MakeoverLook.h"
 #include "common/SceneChange.h"
 #include "common/SceneFactory.h"
+#include "common/SceneInput.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
