@@ -12,6 +12,7 @@
 #include "common/NodePicture.h"
 #include "common/SceneChange.h"
 #include "common/SceneFactory.h"
+#include "common/SceneInput.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -211,21 +212,12 @@ bool PhotoshootView::init() {
 }
 
 void PhotoshootView::listenToInput() {
-    keyListener_ = engine::KeyListener::create();
-    keyListener_->onReleased = [this](engine::KeyCode key, engine::Event* e) {
-        onKeyReleased(key, e);
-    };
-    dispatcher().addListener(keyListener_, this);
+    keyListener_ = listenForKeys(this, &PhotoshootView::onKeyReleased);
     keyListener_->setEnabled(false);
     scheduleOnce(&PhotoshootView::EnableKeyBack, 1.0f);
 
-    touchListener_ = engine::TouchListener::create();
-    touchListener_->onBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    touchListener_->onMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener_->onEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher().addListener(touchListener_, this);
+    touchListener_ = listenForTouches(this, &PhotoshootView::onTouchBegan,
+                                      &PhotoshootView::onTouchMoved, &PhotoshootView::onTouchEnded);
 }
 
 void PhotoshootView::addControls() {
