@@ -1,6 +1,7 @@
 #include "host/SdlGLContext.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -39,6 +40,14 @@ std::unique_ptr<SdlGLContext> SdlGLContext::create(int designWidth, int designHe
                                                    const std::string& title) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::log("SDL: cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+        std::strcmp(driver, "dummy") == 0) {
+        engine::log("SDL: no display to open a window on");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     std::unique_ptr<SdlGLContext> context(new SdlGLContext());

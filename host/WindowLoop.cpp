@@ -14,11 +14,12 @@ constexpr double kLongestFrame = 1.0 / 20.0;
 
 }  // namespace
 
-void WindowLoop::run() {
+void WindowLoop::run(double seconds) {
     SDL_StartTextInput();
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (bool open = true; open;) {
+    const double end = host_.gameTime() + seconds;
+    for (bool open = true; open && (seconds <= 0 || host_.gameTime() < end);) {
         SDL_Event event;
         while (open && SDL_PollEvent(&event)) {
             open = handle(event);

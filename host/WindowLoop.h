@@ -14,7 +14,8 @@ class WindowLoop {
   public:
     explicit WindowLoop(GameHost& host) : host_(host) {}
 
-    void run();
+    // Until the window is closed, or `seconds` of game time have passed when it is positive.
+    void run(double seconds);
 
   private:
     // False once the window is closed.

@@ -19,6 +19,13 @@ namespace host {
 GameEntry& gameEntry() __attribute__((weak));
 }  // namespace host
 
+#if defined(__SANITIZE_ADDRESS__)
+// The desktop libraries behind the window (D-Bus, X11) keep allocations for the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\n";
+}
+#endif
+
 namespace {
 
 constexpr double kDefaultSeconds = 5.0;
@@ -107,7 +114,8 @@ int main(int argc, char** argv) {
         return status;
     }
     if (options->window) {
-        host::WindowLoop(game).run();
+        double seconds = options->frames > 0 ? options->frames / 60.0 : options->seconds;
+        host::WindowLoop(game).run(seconds);
         return 0;
     }
     return runHeadless(game, *options);
