@@ -119,7 +119,14 @@ bool GameHost::makeContext(std::string* error) {
 void GameHost::step(double dt) {
     engine::Director& director = engine::Director::instance();
     context_->makeCurrent();
+    ++frames_;
+    bool draw = frames_ % static_cast<uint64_t>(std::max(1, drawEvery_)) == 0;
+    // The game's own render textures draw through the renderer either way; only the frame's
+    // drawing of the scene is skipped.
+    director.setRenderer(draw ? renderer_ : nullptr);
     director.mainLoop(dt);
+    director.setRenderer(renderer_);
+    frameDrawn_ = draw;
     if (window_) {
         window_->setTitle(platform_.notice().empty() ? "Glimmerwick"
                                                      : "Glimmerwick: " + platform_.notice());
@@ -220,6 +227,10 @@ bool GameHost::shot(const std::string& file, std::string* error) {
     std::error_code failure;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), failure);
     context_->makeCurrent();
+    if (!frameDrawn_) {
+        engine::Director::instance().drawScene();
+        frameDrawn_ = true;
+    }
     bool saved = renderer_->saveFrameToFile(path);
     // Between frames: what the capture made goes now, as at the end of a frame.
     engine::ReleasePool::instance().drain();

@@ -57,6 +57,8 @@ class GameHost {
     // The frames `seconds` of game time take at 1/60 s, rounded to the nearest frame.
     void wait(double seconds);
     double gameTime() const { return gameTime_; }
+    // Draws the scene only every n-th frame (long random runs); 1 draws every frame.
+    void setDrawEvery(int n) { drawEvery_ = n; }
 
     // Input, in GL design coordinates, delivered at the start of the next frame.
     void touch(int finger, FingerGate::Phase phase, engine::Vec2 location);
@@ -121,6 +123,9 @@ class GameHost {
     std::vector<Input> pending_;
     size_t failedLoadsSeen_ = 0;
     double gameTime_ = 0;
+    uint64_t frames_ = 0;
+    int drawEvery_ = 1;
+    bool frameDrawn_ = false;
     double inputOffSeconds_ = 0;
     bool started_ = false;
 };

@@ -11,7 +11,7 @@ constexpr float kDesignHeight = 1024;
 
 MonkeyEvent Monkey::next() {
     if (leftInBurst_ == 0) {
-        leftInBurst_ = 1 + static_cast<int>(random_.next32() % 6);
+        leftInBurst_ = 2 + static_cast<int>(random_.next32() % 7);
     }
     --leftInBurst_;
     MonkeyEvent event;
@@ -22,7 +22,7 @@ MonkeyEvent Monkey::next() {
     event.from = randomPoint();
     event.to = event.kind == MonkeyEvent::Kind::Drag ? randomPoint() : event.from;
     event.duration = event.kind == MonkeyEvent::Kind::Drag ? between(0.1, 0.8) : 0;
-    event.pauseAfter = leftInBurst_ > 0 ? between(0.05, 0.6) : between(1.5, 4.0);
+    event.pauseAfter = leftInBurst_ > 0 ? between(0.05, 0.4) : between(1.5, 3.0);
     return event;
 }
 

@@ -71,6 +71,7 @@ void installFaultReports() {
 
 int MonkeyRun::run(int events, std::string* message) {
     installFaultReports();
+    host_.setDrawEvery(kDrawEvery);
     Monkey monkey(seed_);
     std::string fault = waitWatching(1.0);
     for (int i = 1; i <= events && fault.empty(); ++i) {

@@ -13,6 +13,9 @@ namespace host {
 class MonkeyRun {
   public:
     static constexpr double kInputOffLimit = 15.0;
+    // The scene is drawn every few frames only: drawing dominates a long run's time, and the
+    // faults it looks for come from game logic as much as from drawing.
+    static constexpr int kDrawEvery = 4;
 
     MonkeyRun(GameHost& host, uint64_t seed) : host_(host), seed_(seed) {}
 

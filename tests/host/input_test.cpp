@@ -53,7 +53,7 @@ TEST(Monkey, SameSeedSameRunWithinTheWindow) {
             ASSERT_TRUE(p.x >= 0 && p.x < 768 && p.y >= 0 && p.y < 1024);
         }
         ASSERT_GT(x.pauseAfter, 0);
-        ASSERT_LE(x.pauseAfter, 4.0);
+        ASSERT_LE(x.pauseAfter, 3.0);
         ++kinds[x.kind];
     }
     EXPECT_TRUE(differs);
