@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextField.h"
 #include "host/SdlGLContext.h"
 #include "host/TreeDump.h"
 
@@ -301,14 +302,22 @@ void GameHost::deliverInput() {
     flush();
 }
 
+// Typing and the return key go to the focused text field, as the phone's keyboard does; the
+// return key also reaches the key listeners.
 void GameHost::deliver(const Input& input) {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
+    engine::TextField* field = engine::TextField::focused();
     if (input.kind == Input::Kind::Text) {
-        // Typing goes to the focused text field once the widgets provide one.
+        if (field != nullptr) {
+            field->insertText(input.text);
+        }
         return;
+    }
+    if (input.kind == Input::Kind::Return && field != nullptr) {
+        field->pressReturn();
     }
     engine::KeyCode key =
         input.kind == Input::Kind::Back ? engine::KeyCode::Back : engine::KeyCode::Return;
+    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
     dispatcher.dispatchKey(key, true);
     dispatcher.dispatchKey(key, false);
 }

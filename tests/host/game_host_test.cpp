@@ -12,13 +12,16 @@
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/director/FadeTransition.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/native/NativeMethods.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/TextField.h"
 #include "host/GameHost.h"
+#include "host/MonkeyRun.h"
 #include "host/PlatformClasses.h"
 #include "host/ScriptRunner.h"
 #include "support/DirectorFixture.h"
@@ -145,6 +148,10 @@ class StubGame : public host::GameEntry {
     void registerNatives(host::NativeCallbacks& natives) override {
         natives.add("getReward",
                     [](const host::NativeArgs& args) { stubCounter += args.integer(0); });
+        natives.add("fadeToLevel", [](const host::NativeArgs&) {
+            engine::Director::instance().replaceScene(
+                engine::FadeTransition::create(1.0f, sceneWith(StubLevelLayer::create())));
+        });
         natives.add("loadPicture",
                     [](const host::NativeArgs& args) { engine::Sprite::create(args.text(0)); });
     }
@@ -315,6 +322,44 @@ TEST_F(GameHostTest, MultiTouchSwitchGatesTheSecondFinger) {
     EXPECT_EQ(std::count_if(heard.touches.begin(), heard.touches.end(),
                             [](const std::string& t) { return t.rfind("began", 0) == 0; }),
               1);
+}
+
+TEST_F(GameHostTest, ExpectSceneLooksAtTheIncomingSceneOfATransition) {
+    auto result =
+        run("native fadeToLevel\n"
+            "wait 0.5\n"
+            "expect transition FadeTransition\n"
+            "expect scene StubLevelLayer\n"
+            "wait 1.0\n"
+            "expect scene StubLevelLayer\n"
+            "expect transition FadeTransition\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.message, "line 7: expect transition: no transition is running");
+}
+
+TEST_F(GameHostTest, TypingAndReturnGoToTheFocusedField) {
+    engine::TextField* field = engine::TextField::create({200, 40}, "Exit_PopupBtn.png");
+    ASSERT_NE(field, nullptr);
+    engine::Director::instance().runningScene()->addChild(field);
+    field->openKeyboard();
+    auto result = run("type h\xc3\xa9llo\nkey return\n");
+    ASSERT_EQ(result.status, 0) << result.message;
+    EXPECT_EQ(field->text(), "h\xc3\xa9llo");
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(run("type ignored\n").status, 0);
+    EXPECT_EQ(field->text(), "h\xc3\xa9llo");
+}
+
+TEST_F(GameHostTest, MonkeyRunFailsWhenInputStaysOff) {
+    std::string message;
+    EXPECT_EQ(host::MonkeyRun(*host_, 3).run(30, &message), 0);
+    EXPECT_EQ(message, "monkey: 30 events, no fault");
+    EXPECT_FALSE(heard.touches.empty());
+    engine::Director::instance().eventDispatcher().setEnabled(false);
+    EXPECT_EQ(host::MonkeyRun(*host_, 3).run(100, &message), 1);
+    EXPECT_EQ(
+        message.rfind("monkey: input stayed off for more than 15 s of game time at event ", 0), 0u)
+        << message;
 }
 
 }  // namespace
