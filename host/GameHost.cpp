@@ -73,6 +73,9 @@ bool GameHost::start(GameEntry& game, std::string* error) {
 
     game.registerGlobals(globals_);
     game.registerNatives(natives_);
+    // A phone mounts its expansion file and reports the folder; the search path above lets the
+    // splash load before that report lands on the first frame.
+    natives_.call("getMountFilePath", NativeArgs({config_.assets}));
     game.startHook();
     engine::Application* application = engine::Application::instance();
     if (application == nullptr) {
