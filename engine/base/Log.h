@@ -18,7 +18,7 @@ struct LogRecord {
 // The one recorded log stream. Lines are echoed to stderr unless echo is off; tests read them.
 // Thread-safe.
 class Log {
-public:
+  public:
     static void engine(std::string text);
     static void platform(int priority, std::string tag, std::string text);
 

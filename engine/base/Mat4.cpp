@@ -4,8 +4,22 @@ namespace engine {
 
 Mat4 Mat4::orthographic(float left, float right, float bottom, float top) {
     Mat4 r;
-    r.m = {2 / (right - left), 0, 0, 0, 0, 2 / (top - bottom), 0, 0, 0, 0, -1, 0,
-           -(right + left) / (right - left), -(top + bottom) / (top - bottom), 0, 1};
+    r.m = {2 / (right - left),
+           0,
+           0,
+           0,
+           0,
+           2 / (top - bottom),
+           0,
+           0,
+           0,
+           0,
+           -1,
+           0,
+           -(right + left) / (right - left),
+           -(top + bottom) / (top - bottom),
+           0,
+           1};
     return r;
 }
 

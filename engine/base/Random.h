@@ -7,7 +7,7 @@ namespace engine {
 // Seedable random stream (PCG32). The game draws from `game()`; particles and skeletons draw
 // from `effects()`, so the game's choices never depend on how many particles were emitted.
 class Random {
-public:
+  public:
     static constexpr uint32_t kRandMax = 0x7fffffff;
 
     explicit Random(uint64_t seed = 1) { reseed(seed); }
@@ -27,7 +27,7 @@ public:
     // Uniform in [-1, 1).
     float minusOneToOne() { return uniform() * 2.0f - 1.0f; }
 
-private:
+  private:
     void reseed(uint64_t seed);
     uint64_t state_ = 0;
     uint64_t increment_ = 0;

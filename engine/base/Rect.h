@@ -28,8 +28,8 @@ struct Rect {
         return !isEmpty() && p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
     constexpr bool intersectsRect(const Rect& o) const {
-        return !isEmpty() && !o.isEmpty() && !(maxX() < o.minX() || o.maxX() < minX() ||
-                                                maxY() < o.minY() || o.maxY() < minY());
+        return !isEmpty() && !o.isEmpty() &&
+               !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
 };
 

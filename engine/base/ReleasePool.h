@@ -10,7 +10,7 @@ class Object;
 // Holds one reference to each autoreleased object until `drain()`, which the director
 // calls at the end of every frame. Objects autoreleased while draining wait for the next drain.
 class ReleasePool {
-public:
+  public:
     static ReleasePool& instance();
 
     void add(Object* object);
@@ -18,7 +18,7 @@ public:
     bool contains(const Object* object) const;
     std::size_t size() const { return objects_.size(); }
 
-private:
+  private:
     std::vector<Object*> objects_;
 };
 

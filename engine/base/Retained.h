@@ -8,7 +8,7 @@ namespace engine {
 // assignment, releases on reset and destruction.
 template <typename T>
 class Retained {
-public:
+  public:
     Retained() = default;
     Retained(T* object) : object_(object) {  // NOLINT(google-explicit-constructor)
         if (object_) {
@@ -48,7 +48,7 @@ public:
     explicit operator bool() const { return object_ != nullptr; }
     operator T*() const { return object_; }  // NOLINT(google-explicit-constructor)
 
-private:
+  private:
     T* object_ = nullptr;
 };
 
