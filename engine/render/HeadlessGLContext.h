@@ -20,7 +20,8 @@ class HeadlessGLContext : public GLContext {
     int frameWidth() const override { return width_; }
     int frameHeight() const override { return height_; }
     GLuint frameFramebuffer() const override { return framebuffer_; }
-    void present() override {}
+    // With no swap to end the frame, the driver would keep every frame's uploads queued.
+    void present() override { glFinish(); }
 
     // Reallocates the frame at another size (contents become transparent black).
     bool resizeFrame(int frameWidth, int frameHeight);

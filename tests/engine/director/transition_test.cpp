@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,39 @@ TEST_F(TransitionTest, AResetInTheMiddleEndsBothScenes) {
               (std::vector<std::string>{"5 title exit", "5 title cleanup", "5 level exitStarting",
                                         "5 level exit", "5 level cleanup"}));
     EXPECT_TRUE(director.eventDispatcher().isEnabled());
+}
+
+// A scene that counts how many of its kind are alive.
+class CountedScene : public Scene {
+  public:
+    static CountedScene* create() {
+        auto* scene = new (std::nothrow) CountedScene();
+        return autoreleaseIfInitialised(scene, scene->init());
+    }
+    ~CountedScene() override { --alive; }
+    static inline int alive = 0;
+
+  private:
+    CountedScene() { ++alive; }
+};
+
+TEST_F(TransitionTest, ReplacedScenesAndTheirTransitionsAreFreed) {
+    const std::vector<std::pair<const char*, std::function<Scene*(Scene*)>>> ways = {
+        {"plain", [](Scene* next) { return next; }},
+        {"fade", [](Scene* next) { return FadeTransition::create(0.2f, next); }},
+        {"round fade", [](Scene* next) { return RoundFade::create(0.2f, next); }},
+    };
+    for (const auto& [name, wrap] : ways) {
+        SCOPED_TRACE(name);
+        director.runScene(CountedScene::create());
+        for (int i = 0; i < 4; ++i) {
+            director.replaceScene(wrap(CountedScene::create()));
+            stepFrames(30);
+        }
+        EXPECT_EQ(CountedScene::alive, 1);
+        director.reset();
+        EXPECT_EQ(CountedScene::alive, 0);
+    }
 }
 
 class TransitionDrawTest : public TransitionTest {

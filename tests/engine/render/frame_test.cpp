@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+
+#if !defined(__SANITIZE_ADDRESS__)
+#include <malloc.h>
+#endif
 
 #include "engine/director/Director.h"
 #include "engine/io/Files.h"
@@ -15,7 +20,20 @@ using namespace engine;
 using testsupport::glRenderer;
 using testsupport::pixelAt;
 
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime; GCC ships no header declaring it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
+
+size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 class FrameTest : public testsupport::DirectorFixture {
   protected:
@@ -89,6 +107,20 @@ TEST_F(FrameTest, RelativeSaveNamesGoToTheWritableFolder) {
     EXPECT_TRUE(rt->saveToFile("Shoes.png", true));
     EXPECT_FALSE(folder.read("Shoes.png").empty());
     Files::instance().setWritablePath(before);
+}
+
+// Each frame's vertex upload stays in the driver until the frame is handed over; a headless frame
+// that never is piles them up (about a megabyte per monkey event in the game).
+TEST_F(FrameTest, DrawnFramesDoNotPileUpInTheDriver) {
+    Scene* scene = runNewScene();
+    for (int i = 0; i < 1000; ++i) {
+        scene->addChild(ColorLayer::create({255, 0, 0, 255}, 4, 4));
+    }
+    stepFrames(10);
+    const size_t before = heapInUse();
+    stepFrames(200);
+    const size_t grown = heapInUse() > before ? heapInUse() - before : 0;
+    EXPECT_LT(grown, size_t{4} << 20) << grown << " bytes more after 200 frames";
 }
 
 }  // namespace
