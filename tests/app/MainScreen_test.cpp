@@ -23,6 +23,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "platform/BuildSettings.h"
+#include "support/Observations.h"
 #include "support/SceneProbe.h"
 #include "support/ShellFixture.h"
 #include "toolkit/TransitionRoundFade.h"
@@ -231,12 +232,9 @@ TEST_F(MainScreenTest, TitleReactsOnceUntilItsTagReturns) {
     EXPECT_EQ(titleSprite->tag(), 10);
     EXPECT_EQ(engine::AudioEngine::instance().calls().back().file, "Glimmerwick.mp3");
     stepSeconds(2.0);
-    size_t voices = 0;
     tap(onTitle);
-    for (const auto& call : engine::AudioEngine::instance().calls()) {
-        voices += call.file == "Glimmerwick.mp3" && call.call == "playEffect" ? 1 : 0;
-    }
-    EXPECT_EQ(voices, 2u) << "the entry voice and one reaction";
+    EXPECT_EQ(testsupport::effectPlays("Glimmerwick.mp3"), 2u)
+        << "the entry voice and one reaction";
     stepSeconds(1.8);
     EXPECT_EQ(titleSprite->tag(), 1);
 }

@@ -19,6 +19,7 @@
 #include "engine/scene/PictureItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "support/Observations.h"
 #include "support/SceneProbe.h"
 #include "support/ShellFixture.h"
 #include "toolkit/TransitionRoundFade.h"
@@ -61,9 +62,7 @@ class SettingPanelTest : public shelltest::ShellFixture {
     }
     Vec2 at(int tag) const { return panel_->item(tag)->position(); }
     std::string picture(int tag) const {
-        const engine::Sprite* normal = panel_->item(tag)->normalImage();
-        const std::string file = normal && normal->texture() ? normal->texture()->fileName() : "";
-        return file.substr(file.find_last_of('/') + 1);
+        return testsupport::pictureName(panel_->item(tag)->normalImage());
     }
     bool fanEnabled() const {
         for (int tag = Tag::kStop; tag <= Tag::kShare; ++tag) {

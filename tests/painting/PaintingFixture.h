@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "support/DirectorFixture.h"
 #include "support/GLTestContext.h"
+#include "support/Observations.h"
 #include "support/TempFolder.h"
 #include "support/TouchInput.h"
 
@@ -80,13 +81,7 @@ class PaintingFixture : public testsupport::DirectorFixture {
         }
     }
 
-    static size_t effectPlays(const std::string& file) {
-        size_t n = 0;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().calls()) {
-            n += call.file == file && call.call == "playEffect" ? 1 : 0;
-        }
-        return n;
-    }
+    static size_t effectPlays(const std::string& file) { return testsupport::effectPlays(file); }
 
     const test::TempFolder& folder() const { return folder_; }
 

@@ -6,6 +6,7 @@
 #include "ToolkitFixture.h"
 #include "engine/render/Texture.h"  // ParticleSystem.h needs it complete
 #include "engine/scene/ParticleSystem.h"
+#include "support/Observations.h"
 #include "toolkit/ParticleSetup.h"
 
 namespace {
@@ -28,15 +29,7 @@ class ParticleSetupTest : public toolkittest::ToolkitFixture {
         }
         return systems;
     }
-    std::vector<std::string> effectsPlayed() const {
-        std::vector<std::string> files;
-        for (const engine::AudioCall& call : audio().calls()) {
-            if (call.call == "playEffect") {
-                files.push_back(call.file);
-            }
-        }
-        return files;
-    }
+    std::vector<std::string> effectsPlayed() const { return testsupport::effectsPlayed(); }
 
     ParticleSetup* layer_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "support/Observations.h"
 #include "support/ShellFixture.h"
 #include "support/TouchInput.h"
 #include "toolkit/SpriteWithHue.h"
@@ -85,21 +86,9 @@ class DressupFixture : public shelltest::ShellFixture {
     }
 
     static std::string picture(const engine::Sprite* sprite) {
-        if (!sprite || !sprite->texture()) {
-            return {};
-        }
-        const std::string& path = sprite->texture()->fileName();
-        return path.substr(path.find_last_of('/') + 1);
+        return testsupport::pictureName(sprite);
     }
-    static std::vector<std::string> effectsPlayed() {
-        std::vector<std::string> files;
-        for (const engine::AudioCall& call : engine::AudioEngine::instance().calls()) {
-            if (call.call == "playEffect") {
-                files.push_back(call.file);
-            }
-        }
-        return files;
-    }
+    static std::vector<std::string> effectsPlayed() { return testsupport::effectsPlayed(); }
     static bool played(const std::string& file) {
         return engine::AudioEngine::instance().played(file);
     }

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "support/Gestures.h"
+#include "support/Observations.h"
 #include "support/SceneProbe.h"
 #include "support/ShellFixture.h"
 
@@ -92,22 +93,8 @@ class MakeUpViewFixture : public shelltest::ShellFixture {
                file.compare(file.size() - picture.size(), picture.size(), picture) == 0;
     }
     // Effects started since the last clearAudio, in order.
-    static std::vector<std::string> playedEffects() {
-        std::vector<std::string> files;
-        for (const engine::AudioCall& call : audio().calls()) {
-            if (call.call == "playEffect") {
-                files.push_back(call.file);
-            }
-        }
-        return files;
-    }
-    static size_t timesPlayed(const std::string& file) {
-        size_t n = 0;
-        for (const std::string& played : playedEffects()) {
-            n += played == file;
-        }
-        return n;
-    }
+    static std::vector<std::string> playedEffects() { return testsupport::effectsPlayed(); }
+    static size_t timesPlayed(const std::string& file) { return testsupport::effectPlays(file); }
     static void clearAudio() { audio().reset(); }
 
     // Drags the slider's thumb to the point of its track at `ratio` (0 = minimum end).
