@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "PaintingBenchCanvas.h"
 #include "SceneFactory.h"
 #include "SpriteFloodFill.h"
 #include "engine/base/ReleasePool.h"
@@ -29,40 +30,15 @@ constexpr int kCanvas = 1001;
 constexpr int kBrush = 100;
 constexpr float kStroke = 400;
 
-void writePicture(const std::string& path, int w, int h, bool disc) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float dx = x + 0.5f - w / 2.0f;
-            const float dy = y + 0.5f - h / 2.0f;
-            const bool inside = !disc || dx * dx + dy * dy <= (w / 2.0f) * (w / 2.0f);
-            rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = inside ? 255 : 0;
-        }
-    }
-    Image::createFromPixels(std::move(rgba), w, h, false)->saveToFile(path, true);
-}
-
 struct World {
-    std::unique_ptr<HeadlessGLContext> context;
-    std::unique_ptr<Renderer> renderer;
+    PaintingBenchCanvas canvas{"gw_painting_bench"};
     Retained<SpriteFloodFill> layer;
     Retained<Touch> touch;
     long paintedPerMove = 0;
 
     World() {
-        context = HeadlessGLContext::create(768, 1024);
-        if (!context) {
-            std::fprintf(stderr, "no headless GL context\n");
-            std::exit(1);
-        }
-        renderer = std::make_unique<Renderer>(*context);
-        renderer->beginFrame();
-        const std::string folder =
-            (std::filesystem::temp_directory_path() / "gw_painting_bench/").string();
-        std::filesystem::create_directories(folder);
-        writePicture(folder + "Pencil_Brush.png", kBrush, kBrush, true);
-        writePicture(folder + "BlankPaper.png", kCanvas, kCanvas, false);
-        Files::instance().setSearchPaths({folder});
+        canvas.writePicture("Pencil_Brush.png", kBrush, kBrush, true);
+        canvas.writePicture("BlankPaper.png", kCanvas, kCanvas, false);
         layer = createLayer<SpriteFloodFill>();
         layer->createTexture(Sprite::create("BlankPaper.png"), "BlankPaper.png");
         layer->Change_Texture("BlankPaper.png", Rgb{200, 40, 90}, false);

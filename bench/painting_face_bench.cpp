@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FloodFillDrawing2.h"
+#include "PaintingBenchCanvas.h"
 #include "SceneFactory.h"
 #include "engine/base/ReleasePool.h"
 #include "engine/events/Touch.h"
@@ -30,41 +31,16 @@ constexpr int kBrush = 200;
 constexpr float kMove = 40;
 constexpr Vec2 kStart(300, 500);
 
-void writePicture(const std::string& path, int w, int h, bool disc) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float dx = x + 0.5f - w / 2.0f;
-            const float dy = y + 0.5f - h / 2.0f;
-            const bool inside = !disc || dx * dx + dy * dy <= (w / 2.0f) * (w / 2.0f);
-            rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = inside ? 255 : 0;
-        }
-    }
-    Image::createFromPixels(std::move(rgba), w, h, false)->saveToFile(path, true);
-}
-
 struct World {
-    std::unique_ptr<HeadlessGLContext> context;
-    std::unique_ptr<Renderer> renderer;
+    PaintingBenchCanvas canvas{"gw_painting_face_bench"};
     Retained<FloodFillDrawing2> layer;
     Retained<Touch> touch;
 
     World() {
-        context = HeadlessGLContext::create(768, 1024);
-        if (!context) {
-            std::fprintf(stderr, "no headless GL context\n");
-            std::exit(1);
-        }
-        renderer = std::make_unique<Renderer>(*context);
-        renderer->beginFrame();
-        const std::string folder =
-            (std::filesystem::temp_directory_path() / "gw_painting_face_bench/").string();
-        std::filesystem::create_directories(folder);
         for (const char* brush : {"Brush_Dot.png", "Pencil_Brush.png", "Pencil_Brush_Main.png"}) {
-            writePicture(folder + brush, kBrush, kBrush, true);
+            canvas.writePicture(brush, kBrush, kBrush, true);
         }
-        writePicture(folder + "Background.png", 768, 1024, false);
-        Files::instance().setSearchPaths({folder});
+        canvas.writePicture("Background.png", 768, 1024, false);
         layer = createLayer<FloodFillDrawing2>();
         layer->createTexture("Background.png");
         layer->Change_Texture("Background.png", 50, Rgba{40, 90, 200, 255});
