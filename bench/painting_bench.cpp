@@ -12,15 +12,15 @@
 #include <memory>
 #include <vector>
 
-#include "PaintingBenchCanvas.h"
-#include "SceneFactory.h"
-#include "SpriteFloodFill.h"
+#include "bench/PaintingBenchCanvas.h"
+#include "common/SceneFactory.h"
 #include "engine/base/ReleasePool.h"
 #include "engine/events/Touch.h"
 #include "engine/io/Files.h"
 #include "engine/render/HeadlessGLContext.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "painting/SpriteFloodFill.h"
 
 using namespace engine;
 

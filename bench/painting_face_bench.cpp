@@ -13,15 +13,15 @@
 #include <memory>
 #include <vector>
 
-#include "FloodFillDrawing2.h"
-#include "PaintingBenchCanvas.h"
-#include "SceneFactory.h"
+#include "bench/PaintingBenchCanvas.h"
+#include "common/SceneFactory.h"
 #include "engine/base/ReleasePool.h"
 #include "engine/events/Touch.h"
 #include "engine/io/Files.h"
 #include "engine/render/HeadlessGLContext.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "painting/FloodFillDrawing2.h"
 
 using namespace engine;
 

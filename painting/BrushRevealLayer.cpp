@@ -1,14 +1,14 @@
-#include "BrushRevealLayer.h"
+#include "painting/BrushRevealLayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "DesignScale.h"
-#include "PictureCapture.h"
+#include "common/DesignScale.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "painting/PictureCapture.h"
 
 using engine::Rgba;
 using engine::Vec2;

@@ -1,13 +1,12 @@
-#include "FloodFillDrawing2.h"
+#include "painting/FloodFillDrawing2.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "DesignScale.h"
-#include "PictureCapture.h"
-#include "SceneFactory.h"
+#include "common/DesignScale.h"
+#include "common/SceneFactory.h"
 #include "engine/actions/Delay.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "painting/PictureCapture.h"
 
 using engine::Rgba;
 using engine::Vec2;

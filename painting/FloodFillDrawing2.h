@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "MutableTexture.h"
-#include "PixelGrid.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Retained.h"
@@ -13,6 +11,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "painting/MutableTexture.h"
+#include "painting/PixelGrid.h"
 
 namespace engine {
 class Scene;

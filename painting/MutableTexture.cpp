@@ -1,4 +1,4 @@
-#include "MutableTexture.h"
+#include "painting/MutableTexture.h"
 
 #include <GLES2/gl2.h>
 

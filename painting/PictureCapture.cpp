@@ -1,4 +1,4 @@
-#include "PictureCapture.h"
+#include "painting/PictureCapture.h"
 
 #include "engine/base/AffineTransform.h"
 #include "engine/director/Director.h"

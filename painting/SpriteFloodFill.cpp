@@ -1,6 +1,6 @@
-#include "SpriteFloodFill.h"
+#include "painting/SpriteFloodFill.h"
 
-#include "SceneFactory.h"
+#include "common/SceneFactory.h"
 #include "engine/render/Image.h"
 
 using engine::Rgba;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "BrushRevealLayer.h"
-#include "PixelGrid.h"
+#include "painting/BrushRevealLayer.h"
+#include "painting/PixelGrid.h"
 
 namespace engine {
 class Scene;

@@ -1,6 +1,6 @@
-#include "SpriteFloodFillMask.h"
+#include "painting/SpriteFloodFillMask.h"
 
-#include "SceneFactory.h"
+#include "common/SceneFactory.h"
 #include "engine/render/Image.h"
 
 using engine::Rgba;

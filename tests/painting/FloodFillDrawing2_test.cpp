@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "FloodFillDrawing2.h"
-#include "PaintingFixture.h"
 #include "engine/base/Random.h"
+#include "painting/FloodFillDrawing2.h"
+#include "tests/painting/PaintingFixture.h"
 
 using engine::Rgba;
 using engine::TouchPhase;

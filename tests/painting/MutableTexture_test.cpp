@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "MutableTexture.h"
-#include "PaintingFixture.h"
+#include "painting/MutableTexture.h"
+#include "tests/painting/PaintingFixture.h"
 
 using engine::PixelFormat;
 using engine::Rgba;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SceneFactory.h"
+#include "common/SceneFactory.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/ReleasePool.h"
 #include "engine/director/Director.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "PaintingFixture.h"
-#include "SpriteFloodFill.h"
-#include "SpriteFloodFillMask.h"
+#include "painting/SpriteFloodFill.h"
+#include "painting/SpriteFloodFillMask.h"
+#include "tests/painting/PaintingFixture.h"
 
 using engine::Rgb;
 using engine::Rgba;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ToolkitFixture.h"
 #include "common/GameGlobals.h"
 #include "engine/actions/MoveBy.h"
 #include "support/TouchInput.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/VekGestureSprite.h"
 #include "toolkit/VekGestureSprite1.h"
 

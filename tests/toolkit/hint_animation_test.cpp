@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ToolkitFixture.h"
 #include "engine/native/NativeMethods.h"
 #include "engine/scene/Sprite.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/HintAnimation.h"
 
 namespace {

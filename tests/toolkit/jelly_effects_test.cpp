@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "ToolkitFixture.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/JellyEffects.h"
 
 namespace {

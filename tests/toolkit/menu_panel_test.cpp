@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ToolkitFixture.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/MenuItem.h"
 #include "support/TouchInput.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/MenuPanel.h"
 
 namespace {

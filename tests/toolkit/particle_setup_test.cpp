@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ToolkitFixture.h"
 #include "engine/render/Texture.h"  // ParticleSystem.h needs it complete
 #include "engine/scene/ParticleSystem.h"
 #include "support/Observations.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/ParticleSetup.h"
 
 namespace {

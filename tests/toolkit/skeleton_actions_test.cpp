@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ToolkitFixture.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/AddAnimation.h"
 #include "toolkit/SetAnimation.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ToolkitFixture.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/SkeletonSprite.h"
 
 namespace {

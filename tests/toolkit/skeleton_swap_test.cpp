@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ToolkitFixture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/RegionAttachment.h"
 #include "engine/skeleton/Slot.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/SkeletonSwapNode.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "ToolkitFixture.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/MenuItem.h"
 #include "support/TouchInput.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/MenuPanel.h"
 #include "toolkit/SlidingLayer.h"
 

@@ -4,10 +4,10 @@
 #include <numbers>
 #include <vector>
 
-#include "ToolkitFixture.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/SpriteWithHue.h"
 
 namespace {

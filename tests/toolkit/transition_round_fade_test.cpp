@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "ToolkitFixture.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "support/TouchInput.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/TransitionRoundFade.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "ToolkitFixture.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/MenuItem.h"
 #include "support/TouchInput.h"
+#include "tests/toolkit/ToolkitFixture.h"
 #include "toolkit/VekScroll.h"
 #include "toolkit/VekScrollingMenu.h"
 

@@ -1,6 +1,6 @@
-#include "EventsFixture.h"
 #include "engine/scene/Layer.h"
 #include "support/TouchInput.h"
+#include "tests/engine/events/EventsFixture.h"
 
 using engine::KeyCode;
 using engine::TouchPhase;

@@ -1,8 +1,8 @@
 #include <array>
 #include <functional>
 
-#include "EventsFixture.h"
 #include "support/TouchInput.h"
+#include "tests/engine/events/EventsFixture.h"
 
 using engine::TouchPhase;
 using engine::Vec2;
