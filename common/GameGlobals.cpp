@@ -12,12 +12,6 @@ float BtnScaleY = 1.0f;
 bool isIphone6 = false;
 bool isIphone = false;
 
-LockedString MoreAppPath;
-std::atomic<bool> isMoreAppShowFromService{false};
-std::atomic<bool> isshowFullAdAtLevelScreenFromService{false};
-std::atomic<float> ScalePixels{100.0f};
-
-int LanguageID = 13;
 const engine::PlistValue* towerPositions = nullptr;
 float GlobalSizeX = 0;
 float GlobalSizeY = 0;

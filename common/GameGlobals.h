@@ -1,9 +1,7 @@
 #pragma once
 
-#include <atomic>
-
-#include "common/LockedString.h"
 #include "engine/base/Size.h"
+#include "platform/PlatformGlobals.h"
 
 namespace engine {
 class PlistValue;
@@ -26,14 +24,7 @@ extern float BtnScaleY;
 extern bool isIphone6;
 extern bool isIphone;
 
-// Written by the platform's callbacks, possibly from another thread.
-extern LockedString MoreAppPath;
-extern std::atomic<bool> isMoreAppShowFromService;
-extern std::atomic<bool> isshowFullAdAtLevelScreenFromService;
-extern std::atomic<float> ScalePixels;
-
 // Shell state.
-extern int LanguageID;
 // The language table loaded at launch; null when it could not be read. Nothing reads it.
 extern const engine::PlistValue* towerPositions;
 extern float GlobalSizeX;

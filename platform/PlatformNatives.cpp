@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <functional>
 
-#include "common/GameGlobals.h"
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "platform/BuildSettings.h"
+#include "platform/PlatformGlobals.h"
 #include "platform/demoClass.h"
 
 namespace {

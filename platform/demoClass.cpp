@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/GameGlobals.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "host/PlatformClasses.h"
 #include "platform/PlatformCall.h"
+#include "platform/PlatformGlobals.h"
 
 using Classes = host::PlatformClasses;
 
