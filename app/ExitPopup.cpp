@@ -2,6 +2,7 @@
 
 #include "app/LevelScreen.h"
 #include "app/MoreAppBTNCommon.h"
+#include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/SceneFactory.h"
@@ -66,8 +67,7 @@ bool ExitPopup::init() {
     if (!Layer::init()) {
         return false;
     }
-    GoogleAnalytics::sendScreen(ScreenNames::ExitPopup);
-    demoClass::VekPromotion_ShowHomeScreenPopup(false);
+    reportScreenAndHidePopup(ScreenNames::ExitPopup);
     demoClass::VekPromotion_HideMoreButton();
     demoClass::Show_Small_Ad();
     demoClass::Hide_Banner();
@@ -168,7 +168,7 @@ void ExitPopup::update(float /*dt*/) {
 
 bool ExitPopup::hits(const engine::Sprite* button, Vec2 worldPoint) const {
     return button && button->runningActionCount() == 0 &&
-           button->boundingBox().containsPoint(button->parent()->toNodeSpace(worldPoint));
+           ::hits(button, button->parent()->toNodeSpace(worldPoint));
 }
 
 bool ExitPopup::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "activities/dressup_shoes_photo/Dressup_View.h"
-#include "activities/dressup_shoes_photo/PhotoshootView.h"
-#include "activities/spa_makeup/MakeUpView.h"
 #include "app/MainScreen.h"
 #include "app/MoreAppBTNCommon.h"
+#include "common/ActivityList.h"
+#include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/SceneChange.h"
@@ -39,30 +38,18 @@ using engine::Vec2;
 
 namespace {
 
-using SceneFactory = engine::Scene* (*)();
-
-struct Activity {
-    const char* name;
-    // Null while the activity is not built yet: its button then only plays its tap sound.
-    SceneFactory factory;
-    Vec2 position;
-};
-
-// Activity n at index n - 1. Activity 9 sits at the window's centre (set when placed).
-const std::array<Activity, LevelScreen::kActivityCount>& activities() {
-    static const std::array<Activity, LevelScreen::kActivityCount> table = {{
-        {"face painting", nullptr, {224, 724}},
-        {"tattoo studio", nullptr, {570, 724}},
-        {"piercing studio", nullptr, {232, 337}},
-        {"shoe designer", nullptr, {580, 337}},
-        {"hair salon", nullptr, {224, 724}},
-        {"spa", nullptr, {570, 730}},
-        {"makeup", MakeUpView::scene, {232, 337}},
-        {"dress-up", Dressup_View::scene, {580, 337}},
-        {"photoshoot", PhotoshootView::createScene, {0, 0}},
-    }};
-    return table;
-}
+// Button positions of activities 1 to 8 (two pages share each place). Activity 9 sits at the
+// window's centre (set when placed).
+constexpr std::array<Vec2, LevelScreen::kActivityCount - 1> kButtonPositions = {{
+    {224, 724},
+    {570, 724},
+    {232, 337},
+    {580, 337},
+    {224, 724},
+    {570, 730},
+    {232, 337},
+    {580, 337},
+}};
 
 Vec2 windowCentre() {
     engine::Size w = engine::Director::instance().windowSize();
@@ -71,7 +58,7 @@ Vec2 windowCentre() {
 
 Vec2 activityPosition(int activity) {
     return activity == LevelScreen::kActivityCount ? windowCentre()
-                                                   : activities()[activity - 1].position;
+                                                   : kButtonPositions[activity - 1];
 }
 
 // 0.15 to 0.55 s, drawn from the game's random stream.
@@ -99,14 +86,10 @@ bool LevelScreen::init() {
     if (!Layer::init()) {
         return false;
     }
-    GoogleAnalytics::sendScreen(ScreenNames::LevelScreen);
-    demoClass::VekPromotion_ShowHomeScreenPopup(false);
+    reportScreenAndHidePopup(ScreenNames::LevelScreen);
     demoClass::VekPromotion_HideMoreButton();
     listenToInput();
-    celebration_ = ParticleSetup::create();
-    if (celebration_) {
-        addChild(celebration_, 100);
-    }
+    celebration_ = ParticleSetup::addTo(this, 100);
     // The outgoing scene keeps drawing with the textures it holds.
     engine::TextureCache::instance().removeAll();
     engine::TextureCache::instance().removeUnused();
@@ -115,12 +98,7 @@ bool LevelScreen::init() {
     Create_PlayArea();
     touchListener_->setEnabled(false);
     scheduleOnce(&LevelScreen::EnableTouch, 1.2f);
-    if (isIphone5) {
-        setScaleY(0.8f);
-        if (background_) {
-            background_->setScaleY(1.25f);
-        }
-    }
+    squeezeForTallLayout(this, background_, 1.25f);
     addMoreApps();
     return true;
 }
@@ -228,9 +206,9 @@ void LevelScreen::Navigate() {
     if (selectedActivity_ < 1 || selectedActivity_ > kActivityCount) {
         return;
     }
-    SceneFactory factory = activities()[selectedActivity_ - 1].factory;
-    if (factory) {
-        replaceWithRoundFade(0.6f, factory());
+    if (engine::Scene* scene =
+            ActivityList::createScene(static_cast<Activity>(selectedActivity_))) {
+        replaceWithRoundFade(0.6f, scene);
     }
 }
 
@@ -277,7 +255,7 @@ void LevelScreen::Entry_Sound() {
 }
 
 bool LevelScreen::hits(const engine::Node* node) const {
-    return node && node->boundingBox().containsPoint(touchPoint_);
+    return ::hits(node, touchPoint_);
 }
 
 bool LevelScreen::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
@@ -342,10 +320,7 @@ bool LevelScreen::openActivityAtTouch() {
         if (!hits(button)) {
             continue;
         }
-        const Activity& activity = activities()[n - 1];
-        if (!activity.factory) {
-            TapSound();
-            engine::log("LevelScreen: the %s activity is not built yet", activity.name);
+        if (!ActivityList::ready(static_cast<Activity>(n), "LevelScreen", kOtherButtonSound)) {
             return true;
         }
         listenersOff();

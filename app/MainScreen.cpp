@@ -2,6 +2,7 @@
 
 #include "app/LevelScreen.h"
 #include "app/MoreAppBTNCommon.h"
+#include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/MakeoverLook.h"
@@ -85,16 +86,12 @@ bool MainScreen::init() {
     if (!Layer::init()) {
         return false;
     }
-    GoogleAnalytics::sendScreen(ScreenNames::MainScreen);
-    demoClass::VekPromotion_ShowHomeScreenPopup(false);
+    reportScreenAndHidePopup(ScreenNames::MainScreen);
     demoClass::VekPromotion_HideMoreButton();
     PrenextCount = 1;
     resetLookAtTitle();
 
-    celebration_ = ParticleSetup::create();
-    if (celebration_) {
-        addChild(celebration_, 100);
-    }
+    celebration_ = ParticleSetup::addTo(this, 100);
     addBackground();
     addCharacter();
     addTitle();
@@ -110,12 +107,7 @@ bool MainScreen::init() {
     listenToTouches();
     schedule(&MainScreen::IdleEffect, 2.0f, 155, 5.0f);
     scheduleOnce(&MainScreen::ShowPopup, 1.0f);
-    if (isIphone5) {
-        setScaleY(0.8f);
-        if (background_) {
-            background_->setScaleY(1.25f);
-        }
-    }
+    squeezeForTallLayout(this, background_, 1.25f);
     Touch_Disable();
     scheduleOnce(&MainScreen::Touch_Enable, 4.0f);
     squeezeSplashOnce();
@@ -294,7 +286,7 @@ void MainScreen::Entry_Sound() {
 }
 
 bool MainScreen::hits(const engine::Node* node) const {
-    return node && node->boundingBox().containsPoint(touchPoint_);
+    return ::hits(node, touchPoint_);
 }
 
 bool MainScreen::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

@@ -1,5 +1,6 @@
 #include "app/MoreAppBTNCommon.h"
 
+#include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/SceneFactory.h"
 #include "engine/base/Log.h"
@@ -26,8 +27,7 @@ bool MoreAppBTNCommon::init() {
     if (!Layer::init()) {
         return false;
     }
-    GoogleAnalytics::sendScreen(ScreenNames::MoreAppBTNCommon);
-    demoClass::VekPromotion_ShowHomeScreenPopup(false);
+    reportScreenAndHidePopup(ScreenNames::MoreAppBTNCommon);
     demoClass::VekPromotion_HideMoreButton();
 
     button_ = engine::Sprite::create();

@@ -1,11 +1,11 @@
 #include "app/SettingPanel.h"
 
-#include "activities/dressup_shoes_photo/Dressup_View.h"
-#include "activities/spa_makeup/MakeUpView.h"
+#include "common/ActivityList.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/SceneChange.h"
 #include "common/SceneFactory.h"
+#include "common/ShareCaptureHost.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/Forever.h"
 #include "engine/actions/MoveTo.h"
@@ -27,22 +27,6 @@ namespace {
 using engine::Vec2;
 
 constexpr const char* kSharedPicture = "Image_Save.png";
-
-struct Level {
-    const char* name;
-    engine::Scene* (*factory)();
-};
-
-// whichLevel n at index n - 1; an activity that is not built yet has no factory.
-const Level* level(int n) {
-    static const Level table[] = {
-        {"spa", nullptr},
-        {"hair salon", nullptr},
-        {"makeup", &MakeUpView::scene},
-        {"dress-up", &Dressup_View::scene},
-    };
-    return n >= 1 && n <= 4 ? &table[n - 1] : nullptr;
-}
 
 engine::Size window() {
     return engine::Director::instance().windowSize();
@@ -237,9 +221,14 @@ void SettingPanel::close() {
     }
 }
 
+const ShareCaptureHost* SettingPanel::captureHost() const {
+    auto* host = dynamic_cast<const ShareCaptureHost*>(parent());
+    return host && host->hostWhichLevel() == whichLevel ? host : nullptr;
+}
+
 engine::Node* SettingPanel::movingHostNode() const {
-    auto* dressup = whichLevel == 4 ? dynamic_cast<Dressup_View*>(parent()) : nullptr;
-    return dressup ? dressup->doneButton() : nullptr;
+    const ShareCaptureHost* host = captureHost();
+    return host ? host->settingPanelMovingNode() : nullptr;
 }
 
 void SettingPanel::OpenSettingPanel() {
@@ -336,15 +325,13 @@ void SettingPanel::ActionOnSettingPanel(engine::MenuItem* sender) {
 
 void SettingPanel::step(int direction) {
     const int target = whichLevel + direction;
-    const Level* next = level(target);
+    const ActivityList::Entry* next = ActivityList::withWhichLevel(target);
     // Past either end (or from a number outside the four) the step is refused for good.
     if (!next) {
         previousGuard_ = nextGuard_ = true;
         return;
     }
-    if (!next->factory) {
-        TapSound();
-        engine::log("SettingPanel: the %s activity is not built yet", next->name);
+    if (!ActivityList::ready(next->id, "SettingPanel", kOtherButtonSound)) {
         return;
     }
     previousGuard_ = nextGuard_ = true;
@@ -371,15 +358,15 @@ void SettingPanel::OpenViewPrev() {
 }
 
 void SettingPanel::openLevel(bool disableKeypad) {
-    const Level* target = level(whichLevel);
-    if (!target || !target->factory) {
+    const ActivityList::Entry* target = ActivityList::withWhichLevel(whichLevel);
+    if (!target || !ActivityList::isBuilt(target->id)) {
         return;
     }
     auto* host = dynamic_cast<engine::Layer*>(parent());
     if (disableKeypad && host) {
         host->setKeypadEnabled(false);
     }
-    replaceWithRoundFade(1.5f, target->factory());
+    replaceWithRoundFade(1.5f, ActivityList::createScene(target->id));
 }
 
 void SettingPanel::freezeHost() {
@@ -424,22 +411,8 @@ void SettingPanel::stopMultiClickOnSharing(float /*dt*/) {
 void SettingPanel::ChangeLabelSelector() {}
 
 std::vector<engine::Node*> SettingPanel::hostControls() const {
-    std::vector<engine::Node*> nodes;
-    if (auto* makeup = whichLevel == 3 ? dynamic_cast<MakeUpView*>(parent()) : nullptr) {
-        nodes = {makeup->nextButton(),  makeup->previousButton(), makeup->homeButton(),
-                 makeup->leftArrow(),   makeup->rightArrow(),     makeup->upArrow(),
-                 makeup->downArrow(),   makeup->hueSlider(),      makeup->stripLayer(),
-                 makeup->bottomLayer(), makeup->panelLayer()};
-    } else if (auto* dressup = whichLevel == 4 ? dynamic_cast<Dressup_View*>(parent()) : nullptr) {
-        nodes = {dressup->doneButton(),     dressup->shareButton(), dressup->nextButton(),
-                 dressup->previousButton(), dressup->homeButton(),  dressup->upArrow(),
-                 dressup->downArrow(),      dressup->slider()};
-        for (int c = 1; c <= Dressup_View::kCategoryCount; ++c) {
-            nodes.push_back(dressup->categoryButton(c));
-            nodes.push_back(dressup->panel(c));
-        }
-    }
-    return nodes;
+    const ShareCaptureHost* host = captureHost();
+    return host ? host->shareHiddenNodes() : std::vector<engine::Node*>{};
 }
 
 // The host alone, unscaled and without the panel and its own controls, saved at once, so that

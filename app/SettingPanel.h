@@ -6,6 +6,8 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 
+class ShareCaptureHost;
+
 namespace engine {
 class Menu;
 class MenuItem;
@@ -61,6 +63,7 @@ class SettingPanel : public engine::Layer {
     // Where member k (from 1) of the opened fan sits.
     engine::Vec2 fanTarget(const engine::Node* member, int k, float spacingLess) const;
     // Dress-up's done button, which moves aside while the panel opens to the left.
+    const ShareCaptureHost* captureHost() const;
     engine::Node* movingHostNode() const;
     void step(int direction);
     void openLevel(bool disableKeypad);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/ActivityRegistry.h"
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<GameApp>& ownedApp() {
 
 void gameStartHook(void* /*jniEnv*/) {
     engine::Log::platform(3, "main", "gameStartHook: creating the application");
+    ActivityRegistry::registerAll();
     // An object already held is destroyed after the new one is stored.
     std::unique_ptr<GameApp> previous = std::exchange(ownedApp(), std::make_unique<GameApp>());
     previous.reset();

@@ -1,5 +1,6 @@
 #include "common/SceneChange.h"
 
+#include "common/ActivityList.h"
 #include "engine/director/Director.h"
 #include "engine/director/FadeTransition.h"
 #include "toolkit/TransitionRoundFade.h"
@@ -13,5 +14,17 @@ void replaceWithRoundFade(float duration, engine::Scene* next) {
 void replaceWithFade(float duration, engine::Scene* next) {
     if (engine::Scene* transition = engine::FadeTransition::create(duration, next)) {
         engine::Director::instance().replaceScene(transition);
+    }
+}
+
+void replaceWithRoundFade(float duration, Activity next) {
+    if (engine::Scene* scene = ActivityList::createScene(next)) {
+        replaceWithRoundFade(duration, scene);
+    }
+}
+
+void replaceWithFade(float duration, Activity next) {
+    if (engine::Scene* scene = ActivityList::createScene(next)) {
+        replaceWithFade(duration, scene);
     }
 }

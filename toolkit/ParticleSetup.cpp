@@ -19,6 +19,25 @@ ParticleSetup* ParticleSetup::create() {
     return createLayer<ParticleSetup>();
 }
 
+ParticleSetup* ParticleSetup::addTo(engine::Node* scene, int z, ParticleSetup** global) {
+    ParticleSetup* layer = create();
+    if (!layer) {
+        return nullptr;
+    }
+    scene->addChild(layer, z);
+    if (global) {
+        *global = layer;
+        layer->global_ = global;
+    }
+    return layer;
+}
+
+ParticleSetup::~ParticleSetup() {
+    if (global_ && *global_ == this) {
+        *global_ = nullptr;
+    }
+}
+
 engine::Scene* ParticleSetup::scene() {
     return createSceneWithLayer<ParticleSetup>();
 }

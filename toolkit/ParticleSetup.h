@@ -17,6 +17,10 @@ class ParticleSetup : public engine::Layer {
     static constexpr int kEventZ = 10000;
 
     static ParticleSetup* create();
+    // A new layer added to `scene` at `z`. When `global` is given it points at the layer for as
+    // long as the layer lives, and is cleared when it goes.
+    static ParticleSetup* addTo(engine::Node* scene, int z, ParticleSetup** global = nullptr);
+    ~ParticleSetup() override;
     static engine::Scene* scene();
     bool init() override;
 
@@ -30,6 +34,7 @@ class ParticleSetup : public engine::Layer {
   private:
     void addBurst(const char* plist, engine::Vec2 position, int z);
 
+    ParticleSetup** global_ = nullptr;
     int32_t completionFlag_ = 0;
     bool withSound_ = false;
     engine::Vec2 burstPosition_;

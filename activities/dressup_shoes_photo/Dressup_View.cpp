@@ -3,9 +3,8 @@
 #include <array>
 #include <string>
 
-#include "activities/dressup_shoes_photo/PhotoshootView.h"
-#include "activities/spa_makeup/MakeUpView.h"
-#include "app/LevelScreen.h"
+#include "common/ActivityList.h"
+#include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/LookPieces.h"
@@ -228,10 +227,6 @@ S* addTo(engine::Node* parent, S* sprite, Vec2 position, int z, float sx, float 
     return sprite;
 }
 
-bool hits(const engine::Node* node, Vec2 point) {
-    return node && node->boundingBox().containsPoint(point);
-}
-
 void showNode(engine::Node* node, bool visible) {
     if (node) {
         node->setVisible(visible);
@@ -275,12 +270,6 @@ engine::Scene* Dressup_View::scene() {
     return createSceneWithLayer<Dressup_View>();
 }
 
-Dressup_View::~Dressup_View() {
-    if (Particledressup && Particledressup->parent() == this) {
-        Particledressup = nullptr;
-    }
-}
-
 bool Dressup_View::init() {
     if (!Layer::init()) {
         return false;
@@ -289,10 +278,7 @@ bool Dressup_View::init() {
     scheduleOnce(&Dressup_View::setKeyPadTouch, 2.0f);
     GoogleAnalytics::sendScreen(ScreenNames::Dressup_View);
     PrenextCount = 2;
-    Particledressup = ParticleSetup::create();
-    if (Particledressup) {
-        addChild(Particledressup, 10000);
-    }
+    ParticleSetup::addTo(this, 10000, &Particledressup);
     setKeypadEnabled(false);
     setTouchEnabled(false);
     scheduleOnce(&Dressup_View::StartingVocal, 1.0f);
@@ -309,12 +295,7 @@ bool Dressup_View::init() {
     createThumb();
     addFigure();
     startRememberedSways();
-    if (isIphone5) {
-        setScaleY(0.8f);
-        if (background_) {
-            background_->setScaleY(1.3f);
-        }
-    }
+    squeezeForTallLayout(this, background_, 1.3f);
     listenToInput();
     return true;
 }
@@ -634,29 +615,28 @@ void Dressup_View::navigate() {
 
 void Dressup_View::goNext() {
     leaveSteps(next_);
-    engine::Director::instance().eventDispatcher().setEnabled(false);
+    inputOffForLeaving();
     PrenextCount = 3;
-    replaceWithRoundFade(0.6f, PhotoshootView::createScene());
+    replaceWithRoundFade(0.6f, Activity::Photoshoot);
 }
 
 void Dressup_View::goPrevious() {
     leaveSteps(previous_);
-    engine::Director::instance().eventDispatcher().setEnabled(false);
+    inputOffForLeaving();
     PrenextCount = 2;
-    replaceWithRoundFade(0.6f, MakeUpView::scene());
+    replaceWithRoundFade(0.6f, Activity::MakeUp);
 }
 
 void Dressup_View::goHome() {
     leaveSteps(home_);
     demoClass::ShowFullScreenAd();
-    replaceWithFade(0.1f, LevelScreen::createScene());
-    engine::Director::instance().eventDispatcher().setEnabled(false);
+    replaceWithFade(0.1f, Activity::LevelScreen);
+    inputOffForLeaving();
 }
 
 // What every way out does before the scene is replaced.
 void Dressup_View::leaveSteps(engine::Sprite* button) {
-    engine::AudioEngine::instance().stopAllEffects();
-    unscheduleAllCallbacks();
+    quietSceneForLeaving(this);
     TapSound();
     TapEffect(button);
 }
@@ -1104,4 +1084,18 @@ SpriteWithHue* Dressup_View::worn(int c) const {
 
 SpriteWithHue* Dressup_View::flyingCopy(int c) const {
     return isCategory(c) ? outfit(c).flying : nullptr;
+}
+
+std::vector<engine::Node*> Dressup_View::shareHiddenNodes() const {
+    std::vector<engine::Node*> nodes = {done_, shareButton(), next_,       previous_,
+                                        home_, upArrow(),     downArrow(), slider()};
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        nodes.push_back(categoryButton(c));
+        nodes.push_back(panel(c));
+    }
+    return nodes;
+}
+
+engine::Node* Dressup_View::settingPanelMovingNode() const {
+    return done_;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "common/ShareCaptureHost.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 
@@ -25,13 +27,12 @@ extern int Counter;
 
 // Dress-up: seven outfit categories with ten thumbnails each, a hue slider for the worn item,
 // the girl dressed from the look record, a done button that ends the dressing and a share button.
-class Dressup_View : public engine::Layer {
+class Dressup_View : public engine::Layer, public ShareCaptureHost {
   public:
     static constexpr int kCategoryCount = 7;
     static constexpr int kItemCount = 10;
 
     static engine::Scene* scene();
-    ~Dressup_View() override;
     bool init() override;
 
     void setKeyPadTouch(float dt);
@@ -71,6 +72,11 @@ class Dressup_View : public engine::Layer {
     engine::Sprite* background() const { return background_; }
     engine::Sprite* upArrow() const { return upArrow_; }
     engine::Sprite* downArrow() const { return downArrow_; }
+    // The settings panel's view of the scene.
+    int hostWhichLevel() const override { return 4; }
+    std::vector<engine::Node*> shareHiddenNodes() const override;
+    engine::Node* settingPanelMovingNode() const override;
+
     engine::Sprite* doneButton() const { return done_; }
     engine::Sprite* shareButton() const { return share_; }
     engine::Sprite* nextButton() const { return next_; }

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "activities/dressup_shoes_photo/Dressup_View.h"
-#include "app/LevelScreen.h"
+#include "common/ActivityList.h"
+#include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/LookPieces.h"
@@ -121,10 +121,6 @@ uint32_t randomNumber() {
     return engine::Random::game().arc4random();
 }
 
-bool hits(const engine::Node* node, Vec2 point) {
-    return node && node->boundingBox().containsPoint(point);
-}
-
 void showNode(engine::Node* node, bool visible) {
     if (node) {
         node->setVisible(visible);
@@ -186,16 +182,12 @@ bool PhotoshootView::init() {
     if (!Layer::init()) {
         return false;
     }
-    GoogleAnalytics::sendScreen(ScreenNames::PhotoshootView);
-    demoClass::VekPromotion_ShowHomeScreenPopup(false);
+    reportScreenAndHidePopup(ScreenNames::PhotoshootView);
     demoClass::VekPromotion_HideMoreButton();
     listenToInput();
     // The photo file is read afresh on every visit.
     emptyTextureCache();
-    celebration_ = ParticleSetup::create();
-    if (celebration_) {
-        addChild(celebration_, 100);
-    }
+    celebration_ = ParticleSetup::addTo(this, 100);
     backdropIndex_ = -1;
     addControls();
     addIcons();
@@ -323,13 +315,13 @@ bool PhotoshootView::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/
     if (hits(home_, touchPoint_)) {
         leave(home_, [] {
             demoClass::ShowFullScreenAd();
-            replaceWithFade(0.1f, LevelScreen::createScene());
+            replaceWithFade(0.1f, Activity::LevelScreen);
         });
         return false;
     }
     if (hits(previous_, touchPoint_)) {
         PrenextCount = 2;
-        leave(previous_, [] { replaceWithRoundFade(1.0f, Dressup_View::scene()); });
+        leave(previous_, [] { replaceWithRoundFade(1.0f, Activity::Dressup); });
         return false;
     }
     if (hits(toggle_, touchPoint_)) {
@@ -385,12 +377,11 @@ void PhotoshootView::removeFrame() {
 }
 
 void PhotoshootView::leave(engine::Sprite* button, std::function<void()> then) {
-    unscheduleAllCallbacks();
-    engine::AudioEngine::instance().stopAllEffects();
+    quietSceneForLeaving(this);
     stopAllActions();
     TapSound();
     touchListener_->setEnabled(false);
-    dispatcher().setEnabled(false);
+    inputOffForLeaving();
     button->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(0.2f, 0.9f), engine::ScaleTo::create(0.2f, 1.0f)}));
     runLater(0.3f, engine::Call::create(std::move(then)));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "activities/dressup_shoes_photo/Dressup_View.h"
 #include "activities/spa_makeup/MakeUpViewTables.h"
-#include "app/LevelScreen.h"
+#include "common/ActivityList.h"
+#include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/MakeoverLook.h"
@@ -42,7 +42,6 @@ using engine::Vec2;
 using makeup::categories;
 using makeup::designXY;
 using makeup::faceParts;
-using makeup::hits;
 using makeup::storedHue;
 
 namespace {
@@ -87,22 +86,10 @@ void bounceArrow(engine::Sprite* arrow) {
     arrow->runAction(bounce());
 }
 
-// An activity whose scene is not part of the game yet: its button only answers the tap.
-void notBuiltYet(const char* activity) {
-    TapSound();
-    engine::log("MakeUpView: the %s activity is not built yet", activity);
-}
-
 }  // namespace
 
 engine::Scene* MakeUpView::scene() {
     return createSceneWithLayer<MakeUpView>();
-}
-
-MakeUpView::~MakeUpView() {
-    if (particalPhase3 && particalPhase3->parent() == this) {
-        particalPhase3 = nullptr;
-    }
 }
 
 bool MakeUpView::init() {
@@ -111,14 +98,10 @@ bool MakeUpView::init() {
     }
     dispatcher().setEnabled(false);
     scheduleOnce(&MakeUpView::keyBackTouchOnOff, 2.0f);
-    GoogleAnalytics::sendScreen(ScreenNames::MakeUpView);
-    demoClass::VekPromotion_ShowHomeScreenPopup(false);
+    reportScreenAndHidePopup(ScreenNames::MakeUpView);
     PrenextCount = 2;
 
-    particalPhase3 = ParticleSetup::create();
-    if (particalPhase3) {
-        addChild(particalPhase3, 100000);
-    }
+    ParticleSetup::addTo(this, 100000, &particalPhase3);
     const engine::Size window = engine::Director::instance().windowSize();
     background_ =
         createSprite(this, "MakeUp_BG_I-Pad-Size.png", window.width / 2, window.height / 2, 0);
@@ -154,12 +137,7 @@ bool MakeUpView::init() {
     applyStoredHues(true);
     pulseWornThumbnails();
     voiceType_ = 1;
-    if (isIphone5) {
-        setScaleY(0.8f);
-        if (background_) {
-            background_->setScaleY(1.3f);
-        }
-    }
+    squeezeForTallLayout(this, background_, 1.3f);
     scheduleOnce(&MakeUpView::setAudio, 0.5f);
     listenToInput();
     dispatcher().setEnabled(true);
@@ -396,33 +374,35 @@ bool MakeUpView::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
 
 void MakeUpView::navigate(Vec2 point) {
     if (hits(next_, point)) {
-        leaveFor(next_, Dressup_View::scene());
+        leaveFor(next_, Activity::Dressup);
     } else if (hits(previous_, point)) {
-        notBuiltYet("spa");
+        if (ActivityList::ready(Activity::Spa, "MakeUpView", kOtherButtonSound)) {
+            leaveFor(previous_, Activity::Spa);
+        }
     } else if (hits(home_, point)) {
         goHome();
     }
 }
 
 // Next and previous: the neighbouring activity under the round fade, input off until it is shown.
-void MakeUpView::leaveFor(engine::Sprite* button, engine::Scene* next) {
-    engine::AudioEngine::instance().stopAllEffects();
-    unscheduleAllCallbacks();
+void MakeUpView::leaveFor(engine::Sprite* button, Activity next) {
+    // Built first: the scene's build may switch input on, and leaving switches it off.
+    engine::Scene* scene = ActivityList::createScene(next);
+    quietSceneForLeaving(this);
     TapSound();
     TapEffect(button);
-    dispatcher().setEnabled(false);
+    inputOffForLeaving();
     PrenextCount = 2;
-    replaceWithRoundFade(0.6f, next);
+    replaceWithRoundFade(0.6f, scene);
 }
 
 void MakeUpView::goHome() {
-    unscheduleAllCallbacks();
-    engine::AudioEngine::instance().stopAllEffects();
+    quietSceneForLeaving(this);
     TapSound();
     TapEffect(home_);
     demoClass::ShowFullScreenAd();
-    replaceWithFade(0.1f, LevelScreen::createScene());
-    dispatcher().setEnabled(false);
+    replaceWithFade(0.1f, Activity::LevelScreen);
+    inputOffForLeaving();
 }
 
 // Returns true when the touch ends here.
@@ -655,4 +635,9 @@ void MakeUpView::setSliderValue(float value) {
     if (slider_) {
         slider_->setValue(value);
     }
+}
+
+std::vector<engine::Node*> MakeUpView::shareHiddenNodes() const {
+    return {next_,       previous_,   home_,        leftArrow(),   rightArrow(), upArrow(),
+            downArrow(), hueSlider(), stripLayer(), bottomLayer(), panelLayer()};
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "common/ShareCaptureHost.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 
@@ -26,7 +28,9 @@ extern int tempPhase3;
 // The makeup station: eight categories of ten items worn on a face drawn from the look record,
 // a category strip at the bottom, a thumbnail panel on the right and a hue slider for the hair,
 // the earrings and the hat.
-class MakeUpView : public engine::Layer {
+enum class Activity;
+
+class MakeUpView : public engine::Layer, public ShareCaptureHost {
   public:
     static constexpr int kCategoryCount = 8;
     static constexpr int kItemCount = 10;
@@ -52,7 +56,6 @@ class MakeUpView : public engine::Layer {
     };
 
     static engine::Scene* scene();
-    ~MakeUpView() override;
     bool init() override;
 
     void createBottomPanel();
@@ -89,6 +92,10 @@ class MakeUpView : public engine::Layer {
     engine::Sprite* facePart(FacePart part) const { return face_[part]; }
     engine::Sprite* thumbnail(int category, int item) const { return thumbs_[category][item - 1]; }
     engine::Sprite* categoryButton(int category) const { return buttons_[category]; }
+    // The settings panel's view of the station.
+    int hostWhichLevel() const override { return 3; }
+    std::vector<engine::Node*> shareHiddenNodes() const override;
+
     engine::Sprite* nextButton() const { return next_; }
     engine::Sprite* previousButton() const { return previous_; }
     engine::Sprite* homeButton() const { return home_; }
@@ -118,7 +125,7 @@ class MakeUpView : public engine::Layer {
     void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
     void navigate(engine::Vec2 point);
-    void leaveFor(engine::Sprite* button, engine::Scene* next);
+    void leaveFor(engine::Sprite* button, Activity next);
     void goHome();
     bool chooseCategoryAt(engine::Vec2 stripPoint);
     bool chooseCategory(int category);

@@ -13,10 +13,6 @@ engine::Vec2 designXY(float f) {
     return {f * SX(), f * SY()};
 }
 
-bool hits(const engine::Node* node, engine::Vec2 point) {
-    return node && node->boundingBox().containsPoint(point);
-}
-
 float* storedHue(int category) {
     switch (category) {
         case MV::Hair:

@@ -13,7 +13,6 @@ namespace makeup {
 // (f SX, f SY).
 engine::Vec2 designXY(float f);
 // On the node's box; the point is in the node's parent's space.
-bool hits(const engine::Node* node, engine::Vec2 point);
 
 // The look record's hue of the hair, the earrings or the hat; null for the other categories.
 float* storedHue(int category);

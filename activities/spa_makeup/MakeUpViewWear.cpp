@@ -5,6 +5,7 @@
 
 #include "activities/spa_makeup/MakeUpView.h"
 #include "activities/spa_makeup/MakeUpViewTables.h"
+#include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "engine/actions/Call.h"
@@ -52,7 +53,7 @@ bool MakeUpView::tapThumbnailAt(Vec2 panelPoint) {
     const makeup::CategorySpec& spec = categories()[c];
     for (int item = 1; item <= kItemCount; ++item) {
         engine::Sprite* thumb = thumbnail(c, item);
-        if (!makeup::hits(thumb, panelPoint)) {
+        if (!hits(thumb, panelPoint)) {
             continue;
         }
         TapButtonSound();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/ActivityRegistry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
@@ -10,7 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/native/NativeMethods.h"
-#include "host/PlatformClasses.h"
+#include "platform/PlatformClasses.h"
 #include "support/GLTestContext.h"
 
 namespace shelltest {
@@ -23,7 +24,7 @@ struct Method {
 };
 
 const std::vector<Method>& platformTable() {
-    using C = host::PlatformClasses;
+    using C = PlatformClasses;
     static const char* none = "()V";
     static const char* text = "(Ljava/lang/String;)V";
     static const std::vector<Method> table = {
@@ -80,6 +81,9 @@ void ShellFixture::SetUp() {
     engine::Application::clearRecords();
     engine::Log::setEcho(getenv("GW_LOG_ECHO") != nullptr);
     engine::Log::clear();
+    // Every activity reachable, as when the game starts; a test unregisters one to see its
+    // links stay inert.
+    ActivityRegistry::registerAll();
     ASSERT_FALSE(engine::Files::instance().fullPath("Splash.png").empty())
         << "the placeholder asset pack is missing: build the gw_assets target";
 }
