@@ -9,10 +9,10 @@
 #include "engine/director/Director.h"
 #include "engine/io/Plist.h"
 #include "engine/io/SettingsStore.h"
-#include "host/PlatformClasses.h"
 #include "platform/BuildSettings.h"
 #include "platform/GoogleAnalytics.h"
 #include "platform/PlatformCall.h"
+#include "platform/PlatformClasses.h"
 #include "platform/demoClass.h"
 
 namespace {
@@ -77,7 +77,7 @@ void GameApp::willEnterForeground() {
 }
 
 void GameApp::ShowFullScreenAd() {
-    callPlatform(host::PlatformClasses::engineActivity, "showInterstitialAd", "()V");
+    callPlatform(PlatformClasses::engineActivity, "showInterstitialAd", "()V");
 }
 
 void GameApp::chooseLanguage() {

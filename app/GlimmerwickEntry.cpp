@@ -6,21 +6,21 @@
 #include "engine/base/Log.h"
 #include "platform/PlatformNatives.h"
 
-namespace host {
+namespace engine {
 
 GameEntry& gameEntry() {
     static GlimmerwickEntry entry;
     return entry;
 }
 
-}  // namespace host
+}  // namespace engine
 
 namespace {
 
 using Natives = PlatformNatives;
 
 // A bool argument as the platform's byte: "true"/"false" or a number.
-unsigned char byteOf(const host::NativeArgs& args) {
+unsigned char byteOf(const engine::NativeArgs& args) {
     std::string text = args.text(0);
     if (text == "true" || text == "false") {
         return text == "true" ? 1 : 0;
@@ -28,7 +28,7 @@ unsigned char byteOf(const host::NativeArgs& args) {
     return static_cast<unsigned char>(args.integer(0));
 }
 
-void registerLook(host::GameGlobals& g) {
+void registerLook(engine::GameGlobals& g) {
     g.add("hairNoSet", &hairNoSet);
     g.add("eyeColorSet", &eyeColorSet);
     g.add("eyeShadowNoSet", &eyeShadowNoSet);
@@ -59,7 +59,7 @@ void registerLook(host::GameGlobals& g) {
     g.add("WhichShoes", &WhichShoes);
 }
 
-void registerShell(host::GameGlobals& g) {
+void registerShell(engine::GameGlobals& g) {
     g.add("PrenextCount", &PrenextCount);
     g.add("music", &music);
     g.add("effects", &effects);
@@ -89,13 +89,13 @@ void GlimmerwickEntry::startHook() {
     gameStartHook(nullptr);
 }
 
-void GlimmerwickEntry::registerGlobals(host::GameGlobals& globals) {
+void GlimmerwickEntry::registerGlobals(engine::GameGlobals& globals) {
     registerLook(globals);
     registerShell(globals);
 }
 
-void GlimmerwickEntry::registerNatives(host::NativeCallbacks& n) {
-    using Args = host::NativeArgs;
+void GlimmerwickEntry::registerNatives(engine::NativeCallbacks& n) {
+    using Args = engine::NativeArgs;
     n.add("getMorePath", [](const Args& a) { Natives::getMorePath(a.text(0)); });
     n.add("isMoreAppShowFromService",
           [](const Args& a) { Natives::isMoreAppShowFromService(byteOf(a)); });

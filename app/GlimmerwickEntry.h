@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/GameEntry.h"
+#include "engine/native/GameEntry.h"
 
 // The game as the host starts it: the start hook, the shell's globals and the native callbacks.
-class GlimmerwickEntry : public host::GameEntry {
+class GlimmerwickEntry : public engine::GameEntry {
   public:
     void startHook() override;
-    void registerGlobals(host::GameGlobals& globals) override;
-    void registerNatives(host::NativeCallbacks& natives) override;
+    void registerGlobals(engine::GameGlobals& globals) override;
+    void registerNatives(engine::NativeCallbacks& natives) override;
 };

@@ -55,7 +55,7 @@ GameHost::~GameHost() {
     engine::Director::instance().setRenderer(nullptr);
 }
 
-bool GameHost::start(GameEntry& game, std::string* error) {
+bool GameHost::start(engine::GameEntry& game, std::string* error) {
     namespace fs = std::filesystem;
     std::error_code failure;
     fs::create_directories(config_.writable, failure);
@@ -75,7 +75,7 @@ bool GameHost::start(GameEntry& game, std::string* error) {
     game.registerNatives(natives_);
     // A phone mounts its expansion file and reports the folder; the search path above lets the
     // splash load before that report lands on the first frame.
-    natives_.call("getMountFilePath", NativeArgs({config_.assets}));
+    natives_.call("getMountFilePath", engine::NativeArgs({config_.assets}));
     game.startHook();
     engine::Application* application = engine::Application::instance();
     if (application == nullptr) {

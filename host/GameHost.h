@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "engine/native/GameEntry.h"
+#include "engine/native/GameGlobals.h"
+#include "engine/native/NativeCallbacks.h"
 #include "host/AssetManifest.h"
 #include "host/FingerGate.h"
-#include "host/GameEntry.h"
-#include "host/GameGlobals.h"
-#include "host/NativeCallbacks.h"
 #include "host/PlatformLayer.h"
 
 namespace engine {
@@ -50,7 +50,7 @@ class GameHost {
     GameHost& operator=(const GameHost&) = delete;
 
     // Starts the game through its entry; false with `error` set when it cannot be started.
-    bool start(GameEntry& game, std::string* error);
+    bool start(engine::GameEntry& game, std::string* error);
 
     // One frame of `dt` seconds.
     void step(double dt = kFrame);
@@ -89,8 +89,8 @@ class GameHost {
 
     const Config& config() const { return config_; }
     PlatformLayer& platform() { return platform_; }
-    const GameGlobals& globals() const { return globals_; }
-    const NativeCallbacks& natives() const { return natives_; }
+    const engine::GameGlobals& globals() const { return globals_; }
+    const engine::NativeCallbacks& natives() const { return natives_; }
     engine::Renderer& renderer() { return *renderer_; }
     // The window, when the host runs one.
     SdlGLContext* window() const { return window_; }
@@ -113,8 +113,8 @@ class GameHost {
 
     Config config_;
     PlatformLayer platform_;
-    GameGlobals globals_;
-    NativeCallbacks natives_;
+    engine::GameGlobals globals_;
+    engine::NativeCallbacks natives_;
     std::optional<AssetManifest> manifest_;
     engine::GLContext* context_ = nullptr;
     engine::Renderer* renderer_ = nullptr;

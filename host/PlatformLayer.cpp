@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
-#include "host/PlatformClasses.h"
+#include "platform/PlatformClasses.h"
 
 namespace host {
 

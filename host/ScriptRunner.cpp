@@ -111,7 +111,8 @@ std::string ScriptRunner::execute(const ScriptCommand& command, int* status) {
     } else if (verb == "seed") {
         host_.reseed(static_cast<uint64_t>(n[0]));
     } else if (verb == "native") {
-        NativeArgs args(std::vector<std::string>(command.words.begin() + 1, command.words.end()));
+        engine::NativeArgs args(
+            std::vector<std::string>(command.words.begin() + 1, command.words.end()));
         if (!host_.natives().call(command.words[0], args)) {
             return "the game has no native callback " + command.words[0];
         }

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/native/GameEntry.h"
 #include "host/EmptyGame.h"
-#include "host/GameEntry.h"
 #include "host/GameHost.h"
 #include "host/MonkeyRun.h"
 #include "host/Options.h"
 #include "host/ScriptRunner.h"
 #include "host/WindowLoop.h"
 
-namespace host {
+namespace engine {
 // The game library's entry, when it has one (weak: the executable also runs without a game).
 GameEntry& gameEntry() __attribute__((weak));
-}  // namespace host
+}  // namespace engine
 
 #if defined(__SANITIZE_ADDRESS__)
 // The desktop libraries behind the window (D-Bus, X11) keep allocations for the process.
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     config.window = options->window;
     host::GameHost game(config);
     host::EmptyGame empty;
-    host::GameEntry& entry = &host::gameEntry != nullptr ? host::gameEntry() : empty;
+    engine::GameEntry& entry = &engine::gameEntry != nullptr ? engine::gameEntry() : empty;
     if (!game.start(entry, &error)) {
         return fail(error, 1);
     }

@@ -1,8 +1,8 @@
 #include "platform/GoogleAnalytics.h"
 
 #include "engine/base/Log.h"
-#include "host/PlatformClasses.h"
 #include "platform/PlatformCall.h"
+#include "platform/PlatformClasses.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr int kDebugPriority = 3;
 constexpr const char* kTag = "GoogleAnalyticsJni";
 
 void forward(const char* method, const char* signature, std::vector<PlatformArg> args) {
-    if (!callPlatform(host::PlatformClasses::analytics, method, signature, std::move(args))) {
+    if (!callPlatform(PlatformClasses::analytics, method, signature, std::move(args))) {
         engine::Log::platform(kDebugPriority, kTag,
                               std::string("Failed to find static method of ") + method);
     }

@@ -12,11 +12,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
-#include "host/PlatformClasses.h"
 #include "platform/PlatformCall.h"
+#include "platform/PlatformClasses.h"
 #include "platform/PlatformGlobals.h"
 
-using Classes = host::PlatformClasses;
+using Classes = PlatformClasses;
 
 namespace {
 

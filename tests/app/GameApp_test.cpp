@@ -16,8 +16,8 @@
 #include "engine/native/NativeMethods.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "host/PlatformClasses.h"
 #include "platform/BuildSettings.h"
+#include "platform/PlatformClasses.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -273,7 +273,7 @@ TEST_F(GameAppTest, ShowFullScreenAdAsksTheEngineActivity) {
     app.ShowFullScreenAd();
     ASSERT_EQ(platformMethods(), std::vector<std::string>{"showInterstitialAd"});
     EXPECT_EQ(engine::NativeMethods::instance().calls()[0].className,
-              host::PlatformClasses::engineActivity);
+              PlatformClasses::engineActivity);
     removeAllPlatformMethods();
     app.ShowFullScreenAd();
     EXPECT_TRUE(engine::NativeMethods::instance().calls().empty());

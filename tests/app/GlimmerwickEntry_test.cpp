@@ -2,15 +2,15 @@
 
 #include "common/GameGlobals.h"
 #include "common/MakeoverLook.h"
-#include "host/GameEntry.h"
-#include "host/GameGlobals.h"
-#include "host/NativeCallbacks.h"
+#include "engine/native/GameEntry.h"
+#include "engine/native/GameGlobals.h"
+#include "engine/native/NativeCallbacks.h"
 
 namespace {
 
 TEST(GlimmerwickEntry, ScriptsReadTheShellGlobalsLive) {
-    host::GameGlobals globals;
-    host::gameEntry().registerGlobals(globals);
+    engine::GameGlobals globals;
+    engine::gameEntry().registerGlobals(globals);
     EXPECT_EQ(globals.read("PrenextCount"), "1");
     EXPECT_EQ(globals.read("ScalePixels"), "100");
     EXPECT_EQ(globals.read("SetSoks"), "0");
@@ -30,19 +30,19 @@ TEST(GlimmerwickEntry, ScriptsReadTheShellGlobalsLive) {
 }
 
 TEST(GlimmerwickEntry, ScriptsReachEveryNativeCallback) {
-    host::NativeCallbacks natives;
-    host::gameEntry().registerNatives(natives);
+    engine::NativeCallbacks natives;
+    engine::gameEntry().registerNatives(natives);
     // Callbacks that only store a value or log: safe to call without a running game.
     for (const char* name :
          {"getMorePath", "isMoreAppShowFromService", "isshowFullAdAtLevelScreenFromService",
           "FullAdClosedCallback", "getMoreAppImgPath", "getMoreAppBtnImgPath", "getMoreAppExtras",
           "GetAccessModifier", "saveShareCallback", "videoFailCallback", "getKeyValue"}) {
-        EXPECT_TRUE(natives.call(name, host::NativeArgs({"1"}))) << name;
+        EXPECT_TRUE(natives.call(name, engine::NativeArgs({"1"}))) << name;
     }
     EXPECT_TRUE(isMoreAppShowFromService);
-    EXPECT_TRUE(natives.call("isMoreAppShowFromService", host::NativeArgs({"false"})));
+    EXPECT_TRUE(natives.call("isMoreAppShowFromService", engine::NativeArgs({"false"})));
     EXPECT_FALSE(isMoreAppShowFromService);
-    EXPECT_TRUE(natives.call("isshowFullAdAtLevelScreenFromService", host::NativeArgs({"2"})));
+    EXPECT_TRUE(natives.call("isshowFullAdAtLevelScreenFromService", engine::NativeArgs({"2"})));
     EXPECT_TRUE(isshowFullAdAtLevelScreenFromService);
     isshowFullAdAtLevelScreenFromService = false;
     MoreAppPath.set("");

@@ -22,8 +22,8 @@
 #include "engine/ui/TextField.h"
 #include "host/GameHost.h"
 #include "host/MonkeyRun.h"
-#include "host/PlatformClasses.h"
 #include "host/ScriptRunner.h"
+#include "platform/PlatformClasses.h"
 #include "support/DirectorFixture.h"
 #include "support/GLTestContext.h"
 #include "support/TempFolder.h"
@@ -132,28 +132,28 @@ class StubApplication : public engine::Application {
         engine::SettingsStore::instance().flush();
         openURL("https://example.org/privacy");
         showMessageBox("AdColony ad Available", "AdColony ad Available");
-        callPlatform(host::PlatformClasses::activity, "hideMore");
+        callPlatform(PlatformClasses::activity, "hideMore");
         engine::log("stub game launched");
         return true;
     }
     void didEnterBackground() override { ++stubBackgrounds; }
 };
 
-class StubGame : public host::GameEntry {
+class StubGame : public engine::GameEntry {
   public:
     void startHook() override { application_ = std::make_unique<StubApplication>(); }
-    void registerGlobals(host::GameGlobals& globals) override {
+    void registerGlobals(engine::GameGlobals& globals) override {
         globals.add("stubCounter", &stubCounter);
     }
-    void registerNatives(host::NativeCallbacks& natives) override {
+    void registerNatives(engine::NativeCallbacks& natives) override {
         natives.add("getReward",
-                    [](const host::NativeArgs& args) { stubCounter += args.integer(0); });
-        natives.add("fadeToLevel", [](const host::NativeArgs&) {
+                    [](const engine::NativeArgs& args) { stubCounter += args.integer(0); });
+        natives.add("fadeToLevel", [](const engine::NativeArgs&) {
             engine::Director::instance().replaceScene(
                 engine::FadeTransition::create(1.0f, sceneWith(StubLevelLayer::create())));
         });
         natives.add("loadPicture",
-                    [](const host::NativeArgs& args) { engine::Sprite::create(args.text(0)); });
+                    [](const engine::NativeArgs& args) { engine::Sprite::create(args.text(0)); });
     }
 
   private:
@@ -315,7 +315,7 @@ TEST_F(GameHostTest, MultiTouchSwitchGatesTheSecondFinger) {
     const char* pinch = "pinch 300 500 400 500 200 500 500 500 0.05\n";
     ASSERT_EQ(run(pinch).status, 0);
     EXPECT_EQ(heard.most, 2);
-    callPlatform(host::PlatformClasses::drawingView, "multitouchoff");
+    callPlatform(PlatformClasses::drawingView, "multitouchoff");
     heard = {};
     ASSERT_EQ(run(pinch).status, 0);
     EXPECT_EQ(heard.most, 1);

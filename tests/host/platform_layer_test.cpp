@@ -4,13 +4,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/native/NativeMethods.h"
-#include "host/PlatformClasses.h"
 #include "host/PlatformLayer.h"
+#include "platform/PlatformClasses.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-using host::PlatformClasses;
 
 class PlatformLayerTest : public ::testing::Test {
   protected:

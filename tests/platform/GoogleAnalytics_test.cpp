@@ -5,13 +5,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/native/NativeMethods.h"
-#include "host/PlatformClasses.h"
 #include "platform/GoogleAnalytics.h"
+#include "platform/PlatformClasses.h"
 #include "support/ShellFixture.h"
 
 namespace {
 
-using C = host::PlatformClasses;
+using C = PlatformClasses;
 
 class GoogleAnalyticsTest : public shelltest::ShellFixture {};
 

@@ -10,13 +10,13 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/native/NativeMethods.h"
 #include "engine/scene/Scene.h"
-#include "host/PlatformClasses.h"
+#include "platform/PlatformClasses.h"
 #include "platform/demoClass.h"
 #include "support/ShellFixture.h"
 
 namespace {
 
-using C = host::PlatformClasses;
+using C = PlatformClasses;
 
 class DemoClassTest : public shelltest::ShellFixture {};
 

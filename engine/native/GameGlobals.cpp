@@ -1,6 +1,6 @@
-#include "host/GameGlobals.h"
+#include "engine/native/GameGlobals.h"
 
-namespace host {
+namespace engine {
 
 void GameGlobals::add(std::string name, Reader reader) {
     readers_[std::move(name)] = std::move(reader);
@@ -14,4 +14,4 @@ std::optional<std::string> GameGlobals::read(std::string_view name) const {
     return found->second();
 }
 
-}  // namespace host
+}  // namespace engine

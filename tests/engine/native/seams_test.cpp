@@ -4,28 +4,28 @@
 #include <climits>
 #include <string>
 
-#include "host/GameGlobals.h"
-#include "host/NativeCallbacks.h"
-#include "host/ValueText.h"
+#include "engine/native/GameGlobals.h"
+#include "engine/native/NativeCallbacks.h"
+#include "engine/native/ValueText.h"
 
 namespace {
 
 TEST(ValueText, FormsScriptsCompareAgainst) {
-    EXPECT_EQ(host::valueText(true), "true");
-    EXPECT_EQ(host::valueText(false), "false");
-    EXPECT_EQ(host::valueText(-2), "-2");
-    EXPECT_EQ(host::valueText(0.91f), "0.91");
-    EXPECT_EQ(host::valueText(0.89000005f), "0.89000005");
-    EXPECT_EQ(host::valueText(1.0f), "1");
-    EXPECT_EQ(host::valueText(0.1), "0.1");
-    EXPECT_EQ(host::valueText(std::string("level  screen.mp3")), "level  screen.mp3");
+    EXPECT_EQ(engine::valueText(true), "true");
+    EXPECT_EQ(engine::valueText(false), "false");
+    EXPECT_EQ(engine::valueText(-2), "-2");
+    EXPECT_EQ(engine::valueText(0.91f), "0.91");
+    EXPECT_EQ(engine::valueText(0.89000005f), "0.89000005");
+    EXPECT_EQ(engine::valueText(1.0f), "1");
+    EXPECT_EQ(engine::valueText(0.1), "0.1");
+    EXPECT_EQ(engine::valueText(std::string("level  screen.mp3")), "level  screen.mp3");
 }
 
 TEST(GameGlobals, ReadsTheVariableAtCheckTime) {
     int count = 1;
     std::atomic<bool> flag{false};
     std::string path;
-    host::GameGlobals globals;
+    engine::GameGlobals globals;
     globals.add("PrenextCount", &count);
     globals.add("isMoreAppShowFromService", &flag);
     globals.add("MoreAppPath", [&path] { return path; });
@@ -39,21 +39,21 @@ TEST(GameGlobals, ReadsTheVariableAtCheckTime) {
 }
 
 TEST(NativeCallbacks, CallsByNameWithConvertedArguments) {
-    host::NativeCallbacks natives;
+    engine::NativeCallbacks natives;
     int reward = 0;
     bool shown = false;
-    natives.add("getReward", [&](const host::NativeArgs& args) { reward = args.integer(0); });
+    natives.add("getReward", [&](const engine::NativeArgs& args) { reward = args.integer(0); });
     natives.add("isMoreAppShowFromService",
-                [&](const host::NativeArgs& args) { shown = args.boolean(0); });
-    EXPECT_TRUE(natives.call("getReward", host::NativeArgs({"5"})));
+                [&](const engine::NativeArgs& args) { shown = args.boolean(0); });
+    EXPECT_TRUE(natives.call("getReward", engine::NativeArgs({"5"})));
     EXPECT_EQ(reward, 5);
-    EXPECT_TRUE(natives.call("isMoreAppShowFromService", host::NativeArgs({"2"})));
+    EXPECT_TRUE(natives.call("isMoreAppShowFromService", engine::NativeArgs({"2"})));
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(natives.call("GetReward", host::NativeArgs()));
+    EXPECT_FALSE(natives.call("GetReward", engine::NativeArgs()));
 }
 
 TEST(NativeArgs, ConversionsOfOddText) {
-    host::NativeArgs args({"  42xyz", "abc", "99999999999999999999", "false", "0"});
+    engine::NativeArgs args({"  42xyz", "abc", "99999999999999999999", "false", "0"});
     EXPECT_EQ(args.integer(0), 42);
     EXPECT_EQ(args.integer(1), 0);
     EXPECT_EQ(args.integer(2), INT_MAX);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/GameGlobals.h"
-#include "host/NativeCallbacks.h"
+#include "engine/native/GameGlobals.h"
+#include "engine/native/NativeCallbacks.h"
 
-namespace host {
+namespace engine {
 
 // The game as the host starts it. The host calls, once per process and in this order:
 // registerGlobals, registerNatives, startHook; then the application's GL-context hook and its
@@ -24,4 +24,4 @@ class GameEntry {
 // library has sources, the executable runs an empty entry instead.
 GameEntry& gameEntry();
 
-}  // namespace host
+}  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-namespace host {
-
 // Build settings: the fully qualified names under which the native-method helper knows the
 // platform layer's classes. The game names the classes through these constants only.
 struct PlatformClasses {
@@ -19,5 +17,3 @@ struct PlatformClasses {
     // The bridge's resume notice ("()V").
     static constexpr const char* resumeNoticeMethod = "resumeNotice";
 };
-
-}  // namespace host

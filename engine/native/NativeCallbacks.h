@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/NativeArgs.h"
+#include "engine/native/NativeArgs.h"
 
-namespace host {
+namespace engine {
 
 // The game's native callbacks by name (the functions the platform layer calls into the game).
 // Scripts call them between frames with `native NAME ARGS...`.
@@ -23,4 +23,4 @@ class NativeCallbacks {
     std::map<std::string, Callback, std::less<>> callbacks_;
 };
 
-}  // namespace host
+}  // namespace engine

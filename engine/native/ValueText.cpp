@@ -1,8 +1,8 @@
-#include "host/ValueText.h"
+#include "engine/native/ValueText.h"
 
 #include <charconv>
 
-namespace host {
+namespace engine {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::string valueText(const std::string& value) {
     return value;
 }
 
-}  // namespace host
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "host/NativeCallbacks.h"
+#include "engine/native/NativeCallbacks.h"
 
-namespace host {
+namespace engine {
 
 void NativeCallbacks::add(std::string name, Callback callback) {
     callbacks_[std::move(name)] = std::move(callback);
@@ -15,4 +15,4 @@ bool NativeCallbacks::call(std::string_view name, const NativeArgs& args) const 
     return true;
 }
 
-}  // namespace host
+}  // namespace engine

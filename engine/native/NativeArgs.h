@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace host {
+namespace engine {
 
 // The arguments of a native callback as a script writes them, with the platform's conversions.
 class NativeArgs {
@@ -23,4 +23,4 @@ class NativeArgs {
     std::vector<std::string> values_;
 };
 
-}  // namespace host
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "host/NativeArgs.h"
+#include "engine/native/NativeArgs.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 
-namespace host {
+namespace engine {
 
 std::string NativeArgs::text(size_t i) const {
     return i < values_.size() ? values_[i] : "";
@@ -31,4 +31,4 @@ bool NativeArgs::boolean(size_t i) const {
     return integer(i) != 0;
 }
 
-}  // namespace host
+}  // namespace engine

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/ValueText.h"
+#include "engine/native/ValueText.h"
 
-namespace host {
+namespace engine {
 
 // Named game-wide values of the game shell, read as text by `expect global`. The game registers
 // a reader per value; the pointer forms read the variable at the time of the check, so the
@@ -36,4 +36,4 @@ class GameGlobals {
     std::map<std::string, Reader, std::less<>> readers_;
 };
 
-}  // namespace host
+}  // namespace engine

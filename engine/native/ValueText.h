@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace host {
+namespace engine {
 
 // The text a script compares stored and global values against: true/false, decimal,
 // the shortest text that reads back as the same float or double, or the string itself.
@@ -12,4 +12,4 @@ std::string valueText(float value);
 std::string valueText(double value);
 std::string valueText(const std::string& value);
 
-}  // namespace host
+}  // namespace engine
