@@ -8,7 +8,6 @@
 #include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
-#include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "common/SceneInput.h"
 #include "engine/actions/Call.h"
@@ -32,6 +31,7 @@
 #include "platform/ScreenNames.h"
 #include "platform/demoClass.h"
 #include "toolkit/ParticleSetup.h"
+#include "toolkit/SceneChange.h"
 #include "toolkit/ZorderLocal.h"
 
 using engine::Vec2;

@@ -6,7 +6,6 @@
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/MakeoverLook.h"
-#include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "common/SceneInput.h"
 #include "engine/actions/Call.h"
@@ -36,6 +35,7 @@
 #include "platform/ScreenNames.h"
 #include "platform/demoClass.h"
 #include "toolkit/ParticleSetup.h"
+#include "toolkit/SceneChange.h"
 #include "toolkit/TagChange.h"
 
 using engine::Vec2;

@@ -3,7 +3,6 @@
 #include "common/ActivityList.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
-#include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "common/ShareCaptureHost.h"
 #include "engine/actions/Ease.h"
@@ -21,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "platform/demoClass.h"
+#include "toolkit/SceneChange.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "common/LookPieces.h"
 #include "common/MakeoverLook.h"
 #include "common/NodePicture.h"
-#include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "common/SceneInput.h"
 #include "engine/actions/Call.h"
@@ -39,6 +38,7 @@
 #include "platform/ScreenNames.h"
 #include "platform/demoClass.h"
 #include "toolkit/ParticleSetup.h"
+#include "toolkit/SceneChange.h"
 #include "toolkit/SpriteWithHue.h"
 
 using engine::Vec2;

@@ -10,7 +10,6 @@
 #include "common/Helpers.h"
 #include "common/LookPieces.h"
 #include "common/NodePicture.h"
-#include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "common/SceneInput.h"
 #include "engine/actions/Call.h"
@@ -41,6 +40,7 @@
 #include "platform/ScreenNames.h"
 #include "platform/demoClass.h"
 #include "toolkit/ParticleSetup.h"
+#include "toolkit/SceneChange.h"
 #include "toolkit/SpriteWithHue.h"
 #include "toolkit/ZorderLocal.h"
 

@@ -8,7 +8,6 @@
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
 #include "common/MakeoverLook.h"
-#include "common/SceneChange.h"
 #include "common/SceneFactory.h"
 #include "common/SceneInput.h"
 #include "engine/actions/Call.h"
@@ -33,6 +32,7 @@
 #include "platform/ScreenNames.h"
 #include "platform/demoClass.h"
 #include "toolkit/ParticleSetup.h"
+#include "toolkit/SceneChange.h"
 #include "toolkit/SpriteWithHue.h"
 
 ParticleSetup* particalPhase3 = nullptr;

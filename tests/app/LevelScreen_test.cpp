@@ -10,7 +10,6 @@
 #include "app/LevelScreen.h"
 #include "app/MainScreen.h"
 #include "common/GameGlobals.h"
-#include "common/SceneChange.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -21,6 +20,7 @@
 #include "support/GLTestContext.h"
 #include "support/SceneProbe.h"
 #include "support/ShellFixture.h"
+#include "toolkit/SceneChange.h"
 #include "toolkit/TransitionRoundFade.h"
 
 namespace {

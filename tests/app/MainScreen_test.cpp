@@ -9,7 +9,6 @@
 #include "app/MoreAppBTNCommon.h"
 #include "common/GameGlobals.h"
 #include "common/MakeoverLook.h"
-#include "common/SceneChange.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -26,6 +25,7 @@
 #include "support/Observations.h"
 #include "support/SceneProbe.h"
 #include "support/ShellFixture.h"
+#include "toolkit/SceneChange.h"
 #include "toolkit/TransitionRoundFade.h"
 
 namespace {

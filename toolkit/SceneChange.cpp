@@ -1,4 +1,4 @@
-#include "common/SceneChange.h"
+#include "toolkit/SceneChange.h"
 
 #include "common/ActivityList.h"
 #include "engine/director/Director.h"
