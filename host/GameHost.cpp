@@ -24,18 +24,6 @@ namespace host {
 
 namespace {
 
-engine::TouchPhase touchPhase(FingerGate::Phase phase) {
-    switch (phase) {
-        case FingerGate::Phase::Began:
-            return engine::TouchPhase::Began;
-        case FingerGate::Phase::Moved:
-            return engine::TouchPhase::Moved;
-        case FingerGate::Phase::Ended:
-            return engine::TouchPhase::Ended;
-    }
-    return engine::TouchPhase::Cancelled;
-}
-
 std::string withSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/') {
         folder += '/';
@@ -91,7 +79,7 @@ bool GameHost::start(engine::GameEntry& game, std::string* error) {
         {static_cast<float>(context_->frameWidth()), static_cast<float>(context_->frameHeight())});
     renderer_->setDesignSize({kDesignWidth, kDesignHeight});
     director.setRenderer(renderer_);
-    director.setInputHook([this] { deliverInput(); });
+    director.setInputHook([this] { input_.deliver(platform_.multiTouchEnabled()); });
     if (!application->didFinishLaunching()) {
         *error = "the game's launch handler failed";
         return false;
@@ -147,11 +135,7 @@ void GameHost::wait(double seconds) {
 }
 
 void GameHost::touch(int finger, FingerGate::Phase phase, engine::Vec2 location) {
-    Input input;
-    input.finger = finger;
-    input.phase = phase;
-    input.location = location;
-    pending_.push_back(input);
+    input_.touch(finger, phase, location);
 }
 
 void GameHost::tap(engine::Vec2 at) {
@@ -193,21 +177,14 @@ void GameHost::moveFingers(const std::array<engine::Vec2, 2>& start,
 }
 
 void GameHost::keyBack() {
-    Input input;
-    input.kind = Input::Kind::Back;
-    pending_.push_back(input);
+    input_.keyBack();
 }
 void GameHost::keyReturn() {
-    Input input;
-    input.kind = Input::Kind::Return;
-    pending_.push_back(input);
+    input_.keyReturn();
 }
 
 void GameHost::type(const std::string& text) {
-    Input input;
-    input.kind = Input::Kind::Text;
-    input.text = text;
-    pending_.push_back(input);
+    input_.type(text);
 }
 
 void GameHost::background() {
@@ -271,58 +248,6 @@ std::vector<std::string> GameHost::takeUnlistedPictures() {
     }
     failedLoadsSeen_ = failed.size();
     return unlisted;
-}
-
-// Touches of one phase that arrive together go to the dispatcher as one event, so a
-// multi-touch listener sees every finger that moved in that frame.
-void GameHost::deliverInput() {
-    std::vector<Input> inputs;
-    inputs.swap(pending_);
-    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
-    std::vector<engine::TouchPoint> batch;
-    FingerGate::Phase batchPhase = FingerGate::Phase::Began;
-    auto flush = [&] {
-        if (!batch.empty()) {
-            dispatcher.dispatchTouches(touchPhase(batchPhase), batch);
-            batch.clear();
-        }
-    };
-    for (const Input& input : inputs) {
-        if (input.kind != Input::Kind::Touch) {
-            flush();
-            deliver(input);
-            continue;
-        }
-        if (!gate_.admit(input.finger, input.phase, platform_.multiTouchEnabled())) {
-            continue;
-        }
-        if (input.phase != batchPhase) {
-            flush();
-            batchPhase = input.phase;
-        }
-        batch.push_back(engine::TouchPoint::fromLocation(input.finger, input.location));
-    }
-    flush();
-}
-
-// Typing and the return key go to the focused text field, as the phone's keyboard does; the
-// return key also reaches the key listeners.
-void GameHost::deliver(const Input& input) {
-    engine::TextField* field = engine::TextField::focused();
-    if (input.kind == Input::Kind::Text) {
-        if (field != nullptr) {
-            field->insertText(input.text);
-        }
-        return;
-    }
-    if (input.kind == Input::Kind::Return && field != nullptr) {
-        field->pressReturn();
-    }
-    engine::KeyCode key =
-        input.kind == Input::Kind::Back ? engine::KeyCode::Back : engine::KeyCode::Return;
-    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
-    dispatcher.dispatchKey(key, true);
-    dispatcher.dispatchKey(key, false);
 }
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include "engine/native/NativeCallbacks.h"
 #include "host/AssetManifest.h"
 #include "host/FingerGate.h"
+#include "host/InputFeed.h"
 #include "host/PlatformLayer.h"
 
 namespace engine {
@@ -96,20 +97,9 @@ class GameHost {
     SdlGLContext* window() const { return window_; }
 
   private:
-    struct Input {
-        enum class Kind { Touch, Back, Return, Text };
-        Kind kind = Kind::Touch;
-        int finger = 0;
-        FingerGate::Phase phase = FingerGate::Phase::Began;
-        engine::Vec2 location;
-        std::string text;
-    };
-
     bool makeContext(std::string* error);
     void moveFingers(const std::array<engine::Vec2, 2>& start,
                      const std::array<engine::Vec2, 2>& end, int fingers, double seconds);
-    void deliverInput();
-    void deliver(const Input& input);
 
     Config config_;
     PlatformLayer platform_;
@@ -119,8 +109,7 @@ class GameHost {
     engine::GLContext* context_ = nullptr;
     engine::Renderer* renderer_ = nullptr;
     SdlGLContext* window_ = nullptr;
-    FingerGate gate_;
-    std::vector<Input> pending_;
+    InputFeed input_;
     size_t failedLoadsSeen_ = 0;
     double gameTime_ = 0;
     uint64_t frames_ = 0;

@@ -59,7 +59,6 @@ void Director::mainLoop(double dt) {
     if (inputHook_) {
         inputHook_();
     }
-    eventDispatcher_.deliverQueuedInput();
     runQueuedFunctions();
     if (!paused_) {
         scheduler_.update(static_cast<float>(dt));

@@ -17,7 +17,8 @@ class Renderer;
 class Scene;
 
 // Runs the frame. `mainLoop(dt)`:
-//   1. the input hook (queued touches and keys), then the functions posted to the main loop, in
+//   1. the input hook (the host delivers its touches and keys), then the functions posted to the
+//   main loop, in
 //      arrival order;
 //   2. a scheduler tick (actions, updates, timers), unless paused;
 //   3. a pending scene replacement;

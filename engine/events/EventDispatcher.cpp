@@ -124,33 +124,6 @@ std::vector<Retained<EventListener>> EventDispatcher::ordered(bool touches) cons
     return found;
 }
 
-// --- Queued input
-
-void EventDispatcher::queueTouches(TouchPhase phase, std::vector<TouchPoint> points) {
-    std::lock_guard lock(queueMutex_);
-    queue_.push_back({false, phase, std::move(points), KeyCode::Back, false});
-}
-
-void EventDispatcher::queueKey(KeyCode key, bool pressed) {
-    std::lock_guard lock(queueMutex_);
-    queue_.push_back({true, TouchPhase::Began, {}, key, pressed});
-}
-
-void EventDispatcher::deliverQueuedInput() {
-    std::vector<QueuedInput> input;
-    {
-        std::lock_guard lock(queueMutex_);
-        input.swap(queue_);
-    }
-    for (const QueuedInput& item : input) {
-        if (item.isKey) {
-            dispatchKey(item.key, item.pressed);
-        } else {
-            dispatchTouches(item.phase, item.points);
-        }
-    }
-}
-
 // --- Touches
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points) {
@@ -311,10 +284,6 @@ void EventDispatcher::reset() {
     listeners_.clear();
     pausedNodes_.clear();
     touches_.clear();
-    {
-        std::lock_guard lock(queueMutex_);
-        queue_.clear();
-    }
     enabled_ = true;
 }
 

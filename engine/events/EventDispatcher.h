@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <set>
 #include <vector>
 
@@ -41,11 +40,6 @@ class EventDispatcher {
     std::size_t listenerCount() const { return listeners_.size(); }
     std::vector<EventListener*> listenersForNode(const Node* node) const;
 
-    // Input queued by the host (any thread) and delivered at step 1 of the next frame.
-    void queueTouches(TouchPhase phase, std::vector<TouchPoint> points);
-    void queueKey(KeyCode key, bool pressed);
-    void deliverQueuedInput();
-
     // Delivers at once. A touch id that is already down begins afresh; moves and ends of a touch
     // the dispatcher never saw begin are ignored.
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
@@ -53,18 +47,10 @@ class EventDispatcher {
     // Touches down now (began, not yet ended or cancelled).
     std::size_t activeTouchCount() const { return touches_.size(); }
 
-    // Back to a fresh dispatcher (tests): no listeners, touches or queued input, switched on.
+    // Back to a fresh dispatcher (tests): no listeners or touches, switched on.
     void reset();
 
   private:
-    struct QueuedInput {
-        bool isKey = false;
-        TouchPhase phase = TouchPhase::Began;
-        std::vector<TouchPoint> points;
-        KeyCode key = KeyCode::Back;
-        bool pressed = false;
-    };
-
     bool isActive(const EventListener* listener) const;
     // Listeners of the given kinds in delivery order, retained for the length of a dispatch.
     std::vector<Retained<EventListener>> ordered(bool touches) const;
@@ -79,8 +65,6 @@ class EventDispatcher {
     std::set<const Node*> pausedNodes_;
     std::map<int, Retained<Touch>> touches_;
     unsigned long nextSequence_ = 0;
-    std::mutex queueMutex_;
-    std::vector<QueuedInput> queue_;
 };
 
 }  // namespace engine

@@ -106,9 +106,7 @@ TEST_F(ExitPopupTest, SwallowsEveryTapAndIgnoresABusyButton) {
 // Down at frame F: the 0.4 s wait ends at F + 24, the 0.1 s action starts a frame later and
 // replaces the scene at F + 31, without a transition.
 TEST_F(ExitPopupTest, YesLeavesForTheLevelScreen) {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
-    dispatcher.queueTouches(engine::TouchPhase::Began,
-                            {engine::TouchPoint::fromLocation(1, onWindow(popup_->yesButton()))});
+    touchNextFrame(1, host::FingerGate::Phase::Began, onWindow(popup_->yesButton()));
     stepFrames(1);
     const uint64_t down = frames();
     EXPECT_FALSE(popup_->touchListener()->isEnabled());

@@ -99,14 +99,12 @@ class ActivityFixture : public shelltest::ShellFixture {
         touch(engine::TouchPhase::Ended, {{0, to}});
     }
 
-    // One platform event of several fingers (finger id, window point), delivered at the next
-    // frame; the frame is run.
+    // Several fingers (finger id, window point) in one frame, through the host's finger gate;
+    // the frame is run.
     void touch(engine::TouchPhase phase, std::vector<std::pair<int, engine::Vec2>> fingers) {
-        std::vector<engine::TouchPoint> points;
         for (const auto& [id, at] : fingers) {
-            points.push_back(engine::TouchPoint::fromLocation(id, at));
+            touchNextFrame(id, gatePhase(phase), at);
         }
-        dispatcher().queueTouches(phase, std::move(points));
         stepFrames(1);
     }
 
@@ -119,6 +117,16 @@ class ActivityFixture : public shelltest::ShellFixture {
     static std::string picture(const engine::Sprite* sprite) { return pictureName(sprite); }
 
   private:
+    static host::FingerGate::Phase gatePhase(engine::TouchPhase phase) {
+        switch (phase) {
+            case engine::TouchPhase::Began:
+                return host::FingerGate::Phase::Began;
+            case engine::TouchPhase::Moved:
+                return host::FingerGate::Phase::Moved;
+            default:
+                return host::FingerGate::Phase::Ended;
+        }
+    }
     static engine::Scene* makeScene() {
         if constexpr (requires { View::scene(); }) {
             return View::scene();

@@ -1,5 +1,7 @@
 #include "support/DirectorFixture.h"
 
+#include "support/TouchInput.h"
+
 #include <cmath>
 
 #include "engine/base/ReleasePool.h"
@@ -12,6 +14,8 @@ void resetDirector(engine::Size design) {
     engine::Director& director = engine::Director::instance();
     director.reset();
     director.setDesignResolution(design);
+    test::clearQueued();
+    director.setInputHook(&test::deliverQueued);
 }
 
 void DirectorFixture::SetUp() {

@@ -13,6 +13,7 @@
 #include "engine/native/NativeMethods.h"
 #include "platform/PlatformClasses.h"
 #include "support/GLTestContext.h"
+#include "support/TouchInput.h"
 
 namespace shelltest {
 namespace {
@@ -84,12 +85,17 @@ void ShellFixture::SetUp() {
     // Every activity reachable, as when the game starts; a test unregisters one to see its
     // links stay inert.
     ActivityRegistry::registerAll();
+    // Input reaches the game the way the host delivers it: at the start of a frame, through the
+    // platform's finger gate.
+    input_ = host::InputFeed();
+    test::setLaterDelivery([this] { input_.deliver(multiTouchOn()); });
     ASSERT_FALSE(engine::Files::instance().fullPath("Splash.png").empty())
         << "the placeholder asset pack is missing: build the gw_assets target";
 }
 
 void ShellFixture::TearDown() {
     DirectorFixture::TearDown();
+    test::setLaterDelivery(nullptr);
     engine::SettingsStore::closeInstance();
     engine::NativeMethods::instance().clear();
 }
@@ -119,21 +125,29 @@ void ShellFixture::removeAllPlatformMethods() {
 }
 
 void ShellFixture::tap(engine::Vec2 point) {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
-    dispatcher.queueTouches(engine::TouchPhase::Began,
-                            {engine::TouchPoint::fromLocation(1, point)});
+    touchNextFrame(1, host::FingerGate::Phase::Began, point);
     stepFrames(1);
-    dispatcher.queueTouches(engine::TouchPhase::Ended,
-                            {engine::TouchPoint::fromLocation(1, point)});
+    touchNextFrame(1, host::FingerGate::Phase::Ended, point);
     stepFrames(1);
 }
 
 void ShellFixture::pressBack() {
-    engine::EventDispatcher& dispatcher = engine::Director::instance().eventDispatcher();
-    dispatcher.queueKey(engine::KeyCode::Back, true);
-    stepFrames(1);
-    dispatcher.queueKey(engine::KeyCode::Back, false);
-    stepFrames(1);
+    input_.keyBack();
+    stepFrames(2);
+}
+
+void ShellFixture::touchNextFrame(int finger, host::FingerGate::Phase phase, engine::Vec2 at) {
+    input_.touch(finger, phase, at);
+}
+
+bool ShellFixture::multiTouchOn() {
+    bool on = true;
+    for (const engine::NativeCall& call : engine::NativeMethods::instance().calls()) {
+        if (call.methodName == "multitouchon" || call.methodName == "multitouchoff") {
+            on = call.methodName == "multitouchon";
+        }
+    }
+    return on;
 }
 
 void ShellFixture::stepUntil(uint64_t start, double seconds) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "host/InputFeed.h"
 #include "support/DirectorFixture.h"
 #include "support/TempFolder.h"
 
@@ -38,8 +39,14 @@ class ShellFixture : public gwtest::DirectorFixture {
     // `start` (a frame count).
     void stepUntil(uint64_t start, double seconds);
 
+    // A touch in design units through the host's finger gate, delivered at the next frame.
+    void touchNextFrame(int finger, host::FingerGate::Phase phase, engine::Vec2 at);
+    // The platform's multi-touch switch as the game last set it (on at process start).
+    static bool multiTouchOn();
+
   private:
     test::TempFolder writable_;
+    host::InputFeed input_;
 };
 
 // Registers every static method the game calls on the platform's classes, each doing nothing.

@@ -1,5 +1,8 @@
 #include "support/TouchInput.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/director/Director.h"
 
 namespace test {
@@ -7,6 +10,25 @@ namespace {
 
 engine::EventDispatcher& dispatcher() {
     return engine::Director::instance().eventDispatcher();
+}
+
+// Input waiting for the next frame: a touch event or a key.
+struct Pending {
+    bool isKey = false;
+    engine::TouchPhase phase = engine::TouchPhase::Began;
+    std::vector<engine::TouchPoint> points;
+    engine::KeyCode key = engine::KeyCode::Back;
+    bool pressed = false;
+};
+
+std::vector<Pending>& pending() {
+    static std::vector<Pending> queue;
+    return queue;
+}
+
+std::function<void()>& laterDelivery() {
+    static std::function<void()> deliver;
+    return deliver;
 }
 
 std::vector<engine::TouchPoint> points(const std::vector<std::pair<int, engine::Vec2>>& fingers) {
@@ -24,16 +46,39 @@ void queueTouch(engine::TouchPhase phase, int id, engine::Vec2 location) {
 }
 
 void queueTouchAtView(engine::TouchPhase phase, int id, engine::Vec2 view) {
-    dispatcher().queueTouches(phase, {engine::TouchPoint::fromView(id, view)});
+    pending().push_back({false, phase, {engine::TouchPoint::fromView(id, view)}});
 }
 
 void queueTouches(engine::TouchPhase phase,
                   const std::vector<std::pair<int, engine::Vec2>>& fingers) {
-    dispatcher().queueTouches(phase, points(fingers));
+    pending().push_back({false, phase, points(fingers)});
 }
 
 void queueKey(engine::KeyCode key, bool pressed) {
-    dispatcher().queueKey(key, pressed);
+    pending().push_back({true, engine::TouchPhase::Began, {}, key, pressed});
+}
+
+void deliverQueued() {
+    std::vector<Pending> input;
+    input.swap(pending());
+    for (const Pending& item : input) {
+        if (item.isKey) {
+            dispatcher().dispatchKey(item.key, item.pressed);
+        } else {
+            dispatcher().dispatchTouches(item.phase, item.points);
+        }
+    }
+    if (laterDelivery()) {
+        laterDelivery()();
+    }
+}
+
+void setLaterDelivery(std::function<void()> deliver) {
+    laterDelivery() = std::move(deliver);
+}
+
+void clearQueued() {
+    pending().clear();
 }
 
 void sendTouch(engine::TouchPhase phase, int id, engine::Vec2 location) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -9,15 +10,21 @@
 
 namespace test {
 
-// Input queued on the director's dispatcher the way the host queues it: delivered at step 1 of
-// the next frame. Locations are GL design coordinates (origin bottom-left); view points are window
-// pixels (origin top-left) of the director's frame.
+// Input held for the next frame and delivered by the director's input hook at its step 1,
+// straight to the dispatcher (the engine's own tests; the game's tests go through the host's
+// finger gate, see ShellFixture). Locations are GL design coordinates (origin bottom-left); view
+// points are window pixels (origin top-left) of the director's frame.
 void queueTouch(engine::TouchPhase phase, int id, engine::Vec2 location);
 void queueTouchAtView(engine::TouchPhase phase, int id, engine::Vec2 view);
 // Several fingers in one platform event.
 void queueTouches(engine::TouchPhase phase,
                   const std::vector<std::pair<int, engine::Vec2>>& fingers);
 void queueKey(engine::KeyCode key, bool pressed);
+// What the input hook runs (resetDirector installs it): the queued input, then the delivery
+// a fixture adds (the game's tests feed the host's input path there).
+void deliverQueued();
+void clearQueued();
+void setLaterDelivery(std::function<void()> deliver);
 
 // The same, delivered at once instead of at the next frame.
 void sendTouch(engine::TouchPhase phase, int id, engine::Vec2 location);

@@ -191,7 +191,7 @@ TEST_F(SlidingMenuTest, TheLiftAfterADragSeesTwoAndTheNextUpdateResetsIt) {
     stepFrames(3);  // the finger rests; the flag holds while it is down
     EXPECT_EQ(TAG_IS_TOUCH_ENABLED, 2);
     test::queueTouch(TouchPhase::Ended, 1, {384, 530});
-    engine::Director::instance().eventDispatcher().deliverQueuedInput();
+    test::deliverQueued();
     EXPECT_EQ(seen_, (std::vector<int>{1, 2}));  // the lift's report comes before any update
     EXPECT_EQ(TAG_IS_TOUCH_ENABLED, 2);
     stepFrames(1);
