@@ -47,10 +47,10 @@ class ActivityFixture : public shelltest::ShellFixture {
         ShellFixture::TearDown();
     }
 
-    // The scene built through its factory and made the running scene; one frame passes, so
-    // its timers count from the next one.
+    // The scene built through its factory and entered at once as the running scene; then one
+    // frame passes.
     View* start() {
-        engine::Director::instance().replaceScene(makeScene());
+        engine::Director::instance().runScene(makeScene());
         stepFrames(1);
         return view();
     }

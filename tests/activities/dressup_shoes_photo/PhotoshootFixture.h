@@ -15,51 +15,32 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "support/ActivityFixture.h"
 #include "support/GLTestContext.h"
 #include "support/Observations.h"
-#include "support/ShellFixture.h"
 
 namespace photoshoottest {
 
 // The photoshoot built from the look record the test sets up, in the tall layout the launch
 // forces, with the placeholder pack's pictures.
-class PhotoshootFixture : public shelltest::ShellFixture {
+class PhotoshootFixture : public testsupport::ActivityFixture<PhotoshootView> {
   protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        isIphone5 = true;
-        I5_Height = 120;
-        resetLookAtTitle();
+        ActivityFixture::SetUp();
         engine::Random::seedAll(11);
-    }
-    void TearDown() override {
-        ShellFixture::TearDown();
-        engine::TextureCache::instance().removeAll();
     }
 
     // Builds and runs the scene; one frame passes.
     PhotoshootView* build() {
-        engine::Scene* scene = PhotoshootView::createScene();
-        engine::Director::instance().runScene(scene);
-        view_ = scene->children().empty()
-                    ? nullptr
-                    : dynamic_cast<PhotoshootView*>(scene->children().front());
-        stepFrames(1);
+        view_ = start();
         return view_;
     }
-
-    // A tap on the node's position, through the layer's squeeze, one frame down and one up.
-    void tapNode(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(node->parent()->toWorldSpace(node->position()));
-    }
-    void tapLayer(engine::Vec2 point) { tap(view_->toWorldSpace(point)); }
 
     // Taps the camera and runs the frames until the window capture has been written anew (the
     // framed pop-up follows on the next frame). Returns the frames that took.
     int snapUntilCaptured() {
         std::filesystem::remove(photoPath());
-        tapNode(view_->cameraButton());
+        tapOn(view_->cameraButton());
         int n = 2;
         while (!std::filesystem::exists(photoPath()) && n < 200) {
             stepFrames(1);
@@ -76,14 +57,6 @@ class PhotoshootFixture : public shelltest::ShellFixture {
                                     image.height() - 1 - static_cast<int>(glPoint.y));
     }
 
-    static std::string picture(const engine::Sprite* sprite) {
-        return testsupport::pictureName(sprite);
-    }
-    static std::vector<std::string> effectsPlayed() { return testsupport::effectsPlayed(); }
-    static bool played(const std::string& file) {
-        return engine::AudioEngine::instance().played(file);
-    }
-    static void clearAudio() { engine::AudioEngine::instance().reset(); }
     static bool inputOn() { return engine::Director::instance().eventDispatcher().isEnabled(); }
 
     PhotoshootView* view_ = nullptr;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "DressupFixture.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Slider.h"
+#include "tests/activities/dressup_shoes_photo/DressupFixture.h"
 #include "toolkit/ParticleSetup.h"
 
 namespace {
@@ -33,7 +33,7 @@ void everythingWornLook() {
 class DressupOutfitTest : public DressupFixture {
   protected:
     int appreciationLinesPlayed() const {
-        std::vector<std::string> played = effectsPlayed();
+        std::vector<std::string> played = playedEffects();
         return static_cast<int>(std::count_if(played.begin(), played.end(), [](const auto& f) {
             return std::find(kAppreciation.begin(), kAppreciation.end(), f) != kAppreciation.end();
         }));
@@ -127,7 +127,7 @@ TEST_F(DressupOutfitTest, WearRemoveAndWearAgainPerCategory) {
             EXPECT_EQ(picture(worn), c.bareFile);
         }
         EXPECT_FALSE(sways(c.category, c.item));
-        EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Tap Button.mp3"});
+        EXPECT_EQ(playedEffects(), std::vector<std::string>{"Tap Button.mp3"});
 
         clearAudio();
         tapThumb(c.category, c.item);
@@ -150,11 +150,11 @@ TEST_F(DressupOutfitTest, OneFlyInAtATime) {
         if (c.category != 1) {
             openCategory(c.category);
         }
-        tapNode(view_->thumb(c.category, 1));
-        tapNode(view_->thumb(c.category, 2));
+        tapOn(view_->thumb(c.category, 1));
+        tapOn(view_->thumb(c.category, 2));
         EXPECT_EQ(*c.itemField, 1);
         stepSeconds(0.5);
-        tapNode(view_->thumb(c.category, 2));
+        tapOn(view_->thumb(c.category, 2));
         EXPECT_EQ(*c.itemField, 2);
     }
 }
@@ -227,7 +227,7 @@ TEST_F(DressupOutfitTest, PagingLocksAppreciationForTwoSeconds) {
     buildReady();
     openCategory(4);
     stepSeconds(2.0);
-    tapNode(view_->downArrow());
+    tapOn(view_->downArrow());
     stepSeconds(0.6);
     clearAudio();
     tapThumb(4, 6);
@@ -243,10 +243,10 @@ TEST_F(DressupOutfitTest, DoneButtonPulsesOneSecondAfterTheSeventhFirstWear) {
         tapThumb(c, 1);
     }
     // The seventh within a second of the sixth: the pending check is re-armed from the seventh.
-    tapNode(view_->thumb(6, 2));
-    tapNode(view_->categoryButton(7));
+    tapOn(view_->thumb(6, 2));
+    tapOn(view_->categoryButton(7));
     stepSeconds(0.75);
-    tapNode(view_->thumb(7, 1));
+    tapOn(view_->thumb(7, 1));
     EXPECT_EQ(view_->firstWearCount(), 7);
     stepSeconds(0.9);
     EXPECT_EQ(view_->doneButton()->runningActionCount(), 0u);
@@ -272,8 +272,8 @@ TEST_F(DressupOutfitTest, EveryVisitCountsItsOwnFirstWears) {
 
 TEST_F(DressupOutfitTest, AQuickCategorySwitchStillFinishesTheItemJustWorn) {
     buildReady();
-    tapNode(view_->thumb(1, 4));
-    tapNode(view_->categoryButton(2));
+    tapOn(view_->thumb(1, 4));
+    tapOn(view_->categoryButton(2));
     stepSeconds(0.6);
     EXPECT_EQ(WhichPanel, 2);
     EXPECT_EQ(picture(view_->worn(1)), "dressup_Hair_Use4.png");

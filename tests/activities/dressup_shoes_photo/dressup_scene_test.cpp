@@ -4,7 +4,6 @@
 #include <set>
 #include <utility>
 
-#include "DressupFixture.h"
 #include "activities/dressup_shoes_photo/PhotoshootView.h"
 #include "activities/spa_makeup/MakeUpView.h"
 #include "app/LevelScreen.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "support/GLTestContext.h"
+#include "tests/activities/dressup_shoes_photo/DressupFixture.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/TransitionRoundFade.h"
 
@@ -196,20 +196,20 @@ TEST_F(DressupSceneTest, InputTimeline) {
     EXPECT_TRUE(played("TIME TO GET READY FOR THE FROSTFEAST PARTY.mp3"));
     stepSeconds(1.9);
     clearAudio();
-    tapNode(view_->categoryButton(2));
+    tapOn(view_->categoryButton(2));
     EXPECT_EQ(WhichPanel, 1);
-    EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_TRUE(playedEffects().empty());
     stepSeconds(0.2);
     EXPECT_TRUE(view_->isKeypadEnabled());
 
     // The current category does nothing; another one switches and locks touch for 0.72 s.
-    tapNode(view_->categoryButton(1));
-    EXPECT_TRUE(effectsPlayed().empty());
-    tapNode(view_->categoryButton(2));
+    tapOn(view_->categoryButton(1));
+    EXPECT_TRUE(playedEffects().empty());
+    tapOn(view_->categoryButton(2));
     EXPECT_EQ(WhichPanel, 2);
-    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Tap Button.mp3"});
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{"Tap Button.mp3"});
     stepSeconds(0.6);
-    tapNode(view_->categoryButton(3));
+    tapOn(view_->categoryButton(3));
     EXPECT_EQ(WhichPanel, 2);
     stepSeconds(0.15);
     EXPECT_EQ(view_->panel(2)->position(), Vec2(688, 512));
@@ -218,21 +218,21 @@ TEST_F(DressupSceneTest, InputTimeline) {
 
     // The dimmed up arrow ignores taps; the down arrow ignores a second tap for 2 s.
     clearAudio();
-    tapNode(view_->upArrow());
-    EXPECT_TRUE(effectsPlayed().empty());
-    tapNode(view_->downArrow());
+    tapOn(view_->upArrow());
+    EXPECT_TRUE(playedEffects().empty());
+    tapOn(view_->downArrow());
     EXPECT_EQ(Counter, 1);
     stepSeconds(0.6);
     EXPECT_GT(view_->thumb(2, 6)->scaleX(), 0.99f);
     EXPECT_EQ(view_->thumb(2, 1)->scaleX(), 0);
-    tapNode(view_->upArrow());
+    tapOn(view_->upArrow());
     EXPECT_EQ(Counter, 0);
     stepSeconds(0.6);
     EXPECT_EQ(view_->downArrow()->opacity(), 255);
-    tapNode(view_->downArrow());
+    tapOn(view_->downArrow());
     EXPECT_EQ(Counter, 0);
     stepSeconds(1.0);
-    tapNode(view_->downArrow());
+    tapOn(view_->downArrow());
     EXPECT_EQ(Counter, 1);
 }
 
@@ -245,7 +245,7 @@ TEST_F(DressupSceneTest, SecondPagesGrowToTheirCategoryScale) {
             openCategory(category);
         }
         EXPECT_EQ(view_->thumb(category, 1)->scaleX(), 1);
-        tapNode(view_->downArrow());
+        tapOn(view_->downArrow());
         stepSeconds(2.1);
         EXPECT_FLOAT_EQ(view_->thumb(category, 6)->scaleX(), 1);
         EXPECT_FLOAT_EQ(view_->thumb(category, 6)->scaleY(), scaleY);
@@ -254,9 +254,9 @@ TEST_F(DressupSceneTest, SecondPagesGrowToTheirCategoryScale) {
 
 TEST_F(DressupSceneTest, PagingBackQuicklyShowsOnlyOnePage) {
     buildReady();
-    tapNode(view_->downArrow());
+    tapOn(view_->downArrow());
     stepSeconds(0.1);
-    tapNode(view_->upArrow());
+    tapOn(view_->upArrow());
     stepSeconds(1.0);
     for (int n = 1; n <= 10; ++n) {
         EXPECT_EQ(view_->thumb(1, n)->scaleX() > 0, n <= 5) << n;
@@ -311,7 +311,7 @@ TEST_F(DressupSceneTest, SliderTintsTheCurrentCategory) {
 
 TEST_F(DressupSceneTest, DoneEndsTheDressingAndOnlyShareAndNavigationStayAlive) {
     buildReady();
-    tapNode(view_->doneButton());
+    tapOn(view_->doneButton());
     ASSERT_TRUE(view_->isDone());
     EXPECT_TRUE(played("HEY I AM COMPLETELY READY FOR THE FROSTFEAST PARTY .mp3"));
     EXPECT_TRUE(view_->shareButton()->isVisible());
@@ -323,19 +323,19 @@ TEST_F(DressupSceneTest, DoneEndsTheDressingAndOnlyShareAndNavigationStayAlive) 
     // Touch is off for 3 s; afterwards categories, arrows and thumbnails do nothing.
     stepSeconds(2.1);
     clearAudio();
-    tapNode(view_->categoryButton(4));
-    tapNode(view_->downArrow());
-    tapNode(view_->thumb(1, 2));
+    tapOn(view_->categoryButton(4));
+    tapOn(view_->downArrow());
+    tapOn(view_->thumb(1, 2));
     EXPECT_EQ(WhichPanel, 1);
     EXPECT_EQ(Counter, 0);
     EXPECT_EQ(hairNoSet, 0);
-    EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_TRUE(playedEffects().empty());
     EXPECT_FLOAT_EQ(view_->slider()->scaleX(), 0);
 }
 
 TEST_F(DressupSceneTest, CompletionBurstTwoSecondsAfterDone) {
     buildReady();
-    tapNode(view_->doneButton());
+    tapOn(view_->doneButton());
     stepSeconds(1.9);
     EXPECT_FALSE(played("completion particle.mp3"));
     stepSeconds(0.2);
@@ -344,7 +344,7 @@ TEST_F(DressupSceneTest, CompletionBurstTwoSecondsAfterDone) {
 
 TEST_F(DressupSceneTest, ShareLeavesTheShareOperationsPictureAndRestoresTheScene) {
     buildReady();
-    tapNode(view_->doneButton());
+    tapOn(view_->doneButton());
     stepSeconds(3.1);
     engine::Director::instance().runningScene()->setScaleY(0.89f);
     // Snow could fall on the probed pixel.
@@ -354,8 +354,8 @@ TEST_F(DressupSceneTest, ShareLeavesTheShareOperationsPictureAndRestoresTheScene
         }
     }
     clearPlatformCalls();
-    tapNode(view_->shareButton());
-    tapNode(view_->shareButton());
+    tapOn(view_->shareButton());
+    tapOn(view_->shareButton());
     EXPECT_EQ(platformCallCount("SaveImageAndroidJNI"), 1u);
     EXPECT_FLOAT_EQ(view_->scaleX(), 1);
     EXPECT_FLOAT_EQ(view_->scaleY(), 0.8f);
@@ -375,7 +375,7 @@ TEST_F(DressupSceneTest, ShareLeavesTheShareOperationsPictureAndRestoresTheScene
     EXPECT_EQ(testsupport::pixelAt(*image, 217, 1024 - 967), (engine::Rgba{0x8E, 0xC5, 0xFC, 255}));
     // Two seconds later the guard is clear again.
     stepSeconds(2.1);
-    tapNode(view_->shareButton());
+    tapOn(view_->shareButton());
     EXPECT_EQ(platformCallCount("SaveImageAndroidJNI"), 2u);
 }
 
@@ -412,9 +412,9 @@ T* runningLayer() {
 TEST_F(DressupSceneTest, HomeShowsAnAdAndFadesToTheLevelScreen) {
     buildReady();
     clearPlatformCalls();
-    tapNode(view_->homeButton());
+    tapOn(view_->homeButton());
     EXPECT_EQ(platformCallCount("showInterstitialAd"), 1u);
-    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{"Other button.mp3"});
     EXPECT_FALSE(view_->isScheduled(&Dressup_View::setKeyPadTouch));
     stepSeconds(0.2);
     ASSERT_NE(runningLayer<LevelScreen>(), nullptr);
@@ -436,12 +436,12 @@ TEST_F(DressupSceneTest, NextAndPreviousLeaveUnderTheRoundFade) {
     for (const NavigationCase& c : cases) {
         SCOPED_TRACE(c.name);
         buildReady();
-        tapNode(view_->doneButton());
+        tapOn(view_->doneButton());
         stepSeconds(3.1);
         clearAudio();
         PrenextCount = 1;
-        tapNode(c.next ? view_->nextButton() : view_->previousButton());
-        EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
+        tapOn(c.next ? view_->nextButton() : view_->previousButton());
+        EXPECT_EQ(playedEffects(), std::vector<std::string>{"Other button.mp3"});
         EXPECT_EQ(PrenextCount, c.page);
         EXPECT_FALSE(view_->isScheduled(&Dressup_View::setKeyPadTouch));
         ASSERT_NE(dynamic_cast<TransitionRoundFade*>(engine::Director::instance().runningScene()),
@@ -462,7 +462,7 @@ TEST_F(DressupSceneTest, TheLevelScreensDressUpButtonOpensDressUp) {
     stepSeconds(1.3);
     LevelScreen* level = runningLayer<LevelScreen>();
     ASSERT_NE(level, nullptr);
-    tapNode(level->levelButton(8));
+    tapOn(level->levelButton(8));
     EXPECT_EQ(level->selectedActivity(), 8);
     stepSeconds(0.5 + 0.6 + 0.1);
     Dressup_View* dressup = runningLayer<Dressup_View>();

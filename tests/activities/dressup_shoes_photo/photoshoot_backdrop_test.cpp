@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "PhotoshootFixture.h"
+#include "tests/activities/dressup_shoes_photo/PhotoshootFixture.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ class PhotoshootBackdropTest : public PhotoshootFixture {
     }
     // Chooses icon i and waits out its 0.5 s lock.
     void chooseIcon(int i) {
-        tapNode(view_->icon(i));
+        tapOn(view_->icon(i));
         stepSeconds(0.55);
     }
     static int appreciationLines() {
         static const std::set<std::string> lines = {"aw awesome .mp3", "great .mp3", "superb .mp3",
                                                     "wow beautiful .mp3"};
-        std::vector<std::string> played = effectsPlayed();
+        std::vector<std::string> played = playedEffects();
         return static_cast<int>(std::count_if(played.begin(), played.end(),
                                               [](const std::string& f) { return lines.count(f); }));
     }
@@ -43,7 +43,7 @@ TEST_F(PhotoshootBackdropTest, ChoosingTheSameIconAgainGoesBackToThePlainBackdro
     chooseIcon(2);
     EXPECT_EQ(picture(view_->backdrop()), "DV_Bg.png");
     EXPECT_EQ(view_->backdropIndex(), -1);
-    EXPECT_TRUE(effectsPlayed() == std::vector<std::string>{"Other button.mp3"});
+    EXPECT_TRUE(playedEffects() == std::vector<std::string>{"Other button.mp3"});
     EXPECT_EQ(view_->icon(2)->runningActionCount(), 0u);
     EXPECT_FLOAT_EQ(view_->icon(2)->rotation(), 0);
     // The girl keeps backdrop 2's height.
@@ -87,7 +87,7 @@ TEST_F(PhotoshootBackdropTest, AtMostOneAppreciationLineInSixSeconds) {
 
 TEST_F(PhotoshootBackdropTest, HiddenIconsTakeNoTapUntilTheyAreWhole) {
     buildQuiet();
-    tapNode(view_->toggle());
+    tapOn(view_->toggle());
     EXPECT_EQ(view_->toggle()->tag(), 2);
     EXPECT_EQ(picture(view_->toggle()), "photoshoot_offbtn.png");
     EXPECT_FALSE(view_->touchListener()->isEnabled());
@@ -96,23 +96,23 @@ TEST_F(PhotoshootBackdropTest, HiddenIconsTakeNoTapUntilTheyAreWhole) {
     EXPECT_TRUE(view_->touchListener()->isEnabled());
     // Icon 4 fades for 1.5 s; 1.0 s in it is still on its way.
     EXPECT_GT(view_->icon(4)->opacity(), 0);
-    tapNode(view_->icon(4));
+    tapOn(view_->icon(4));
     stepSeconds(0.6);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(view_->icon(i)->opacity(), 0) << i;
     }
-    tapNode(view_->icon(2));
+    tapOn(view_->icon(2));
     EXPECT_EQ(picture(view_->backdrop()), "DV_Bg.png");
     EXPECT_EQ(view_->backdropIndex(), -1);
 
-    tapNode(view_->toggle());
+    tapOn(view_->toggle());
     EXPECT_EQ(view_->toggle()->tag(), 1);
     EXPECT_EQ(picture(view_->toggle()), "photoshoot_onbtn.png");
     stepSeconds(1.05);
     // Icon 2 is whole after 0.5 s and takes the tap; icon 4 is not yet.
-    tapNode(view_->icon(4));
+    tapOn(view_->icon(4));
     EXPECT_EQ(view_->backdropIndex(), -1);
-    tapNode(view_->icon(2));
+    tapOn(view_->icon(2));
     EXPECT_EQ(view_->backdropIndex(), 1);
 }
 

@@ -3,12 +3,12 @@
 #include <functional>
 #include <map>
 
-#include "PhotoshootFixture.h"
 #include "engine/events/KeyListener.h"
 #include "engine/events/TouchListener.h"
 #include "engine/io/Files.h"
 #include "engine/native/NativeMethods.h"
 #include "support/TempFolder.h"
+#include "tests/activities/dressup_shoes_photo/PhotoshootFixture.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SpriteWithHue.h"
 
@@ -185,10 +185,10 @@ TEST_F(PhotoshootBuildTest, ReportsItselfAndOpensKeysAndVoiceAfterOneSecond) {
     EXPECT_TRUE(reported);
     EXPECT_TRUE(view_->touchListener()->isEnabled());
     EXPECT_FALSE(view_->keyListener()->isEnabled());
-    EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_TRUE(playedEffects().empty());
     stepSeconds(1.0);
     EXPECT_TRUE(view_->keyListener()->isEnabled());
-    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"its time for a photoshoot.mp3"});
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{"its time for a photoshoot.mp3"});
     // The Back key does nothing.
     pressBack();
     EXPECT_EQ(engine::Director::instance().runningScene(), view_->parent());

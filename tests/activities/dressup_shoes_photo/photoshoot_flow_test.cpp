@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "PhotoshootFixture.h"
 #include "activities/dressup_shoes_photo/Dressup_View.h"
 #include "app/LevelScreen.h"
 #include "engine/base/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/events/TouchListener.h"
 #include "support/SceneProbe.h"
 #include "support/TouchInput.h"
+#include "tests/activities/dressup_shoes_photo/PhotoshootFixture.h"
 #include "toolkit/TransitionRoundFade.h"
 
 namespace {
@@ -28,7 +28,7 @@ class PhotoshootFlowTest : public PhotoshootFixture {
     // A tap where nothing reacts.
     void tapNothing() { tapLayer(Vec2(600, 700)); }
     static int idleLines() {
-        std::vector<std::string> played = effectsPlayed();
+        std::vector<std::string> played = playedEffects();
         return static_cast<int>(std::count_if(played.begin(), played.end(), [](const auto& f) {
             return f == "Hey she is waiting where are you.mp3" ||
                    f == "Hey we are not done yet where are you.mp3";
@@ -63,15 +63,13 @@ TEST_F(PhotoshootFlowTest, ATouchStartsTheIdleWaitAgain) {
     buildQuiet();
     tapNothing();
     stepSeconds(15.0);
-    test::queueTouch(engine::TouchPhase::Began, 1, view_->toWorldSpace(Vec2(600, 700)));
-    stepFrames(1);
+    touch(engine::TouchPhase::Began, {{1, view_->toWorldSpace(Vec2(600, 700))}});
     EXPECT_FALSE(timerRuns());
     EXPECT_FALSE(idleRuns());
     EXPECT_FLOAT_EQ(view_->idleCounter(), 0);
     stepSeconds(10.0);
     EXPECT_EQ(idleLines(), 0);
-    test::queueTouch(engine::TouchPhase::Ended, 1, view_->toWorldSpace(Vec2(600, 700)));
-    stepFrames(1);
+    touch(engine::TouchPhase::Ended, {{1, view_->toWorldSpace(Vec2(600, 700))}});
     stepSeconds(0.5 + 19.8);
     EXPECT_EQ(idleLines(), 0);
     stepSeconds(0.3);
@@ -80,7 +78,7 @@ TEST_F(PhotoshootFlowTest, ATouchStartsTheIdleWaitAgain) {
 
 TEST_F(PhotoshootFlowTest, HomeShowsAnAdAndFadesToTheLevelScreen) {
     buildQuiet();
-    tapNode(view_->homeButton());
+    tapOn(view_->homeButton());
     EXPECT_EQ(engine::AudioEngine::instance().calls().front().call, "stopAllEffects");
     EXPECT_TRUE(played("Other button.mp3"));
     EXPECT_FALSE(timerRuns());
@@ -99,7 +97,7 @@ TEST_F(PhotoshootFlowTest, HomeShowsAnAdAndFadesToTheLevelScreen) {
 TEST_F(PhotoshootFlowTest, PreviousGoesBackToDressUpUnderTheRoundFade) {
     buildQuiet();
     PrenextCount = 3;
-    tapNode(view_->previousButton());
+    tapOn(view_->previousButton());
     EXPECT_EQ(PrenextCount, 2);
     EXPECT_FALSE(idleRuns());
     EXPECT_FALSE(inputOn());
@@ -117,7 +115,7 @@ TEST_F(PhotoshootFlowTest, TheLevelScreensLastPageOpensThePhotoshoot) {
     auto* level = shelltest::layerOf<LevelScreen>(engine::Director::instance().runningScene());
     ASSERT_NE(level, nullptr);
     stepSeconds(1.3);
-    tapNode(level->levelButton(LevelScreen::kActivityCount));
+    tapOn(level->levelButton(LevelScreen::kActivityCount));
     stepSeconds(0.5 + 0.7);
     EXPECT_NE(shelltest::layerOf<PhotoshootView>(engine::Director::instance().runningScene()),
               nullptr);

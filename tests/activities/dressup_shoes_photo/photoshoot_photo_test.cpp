@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "PhotoshootFixture.h"
 #include "engine/base/Log.h"
 #include "engine/events/TouchListener.h"
 #include "engine/io/Files.h"
 #include "support/TouchInput.h"
+#include "tests/activities/dressup_shoes_photo/PhotoshootFixture.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class PhotoshootPhotoTest : public PhotoshootFixture {
 TEST_F(PhotoshootPhotoTest, TimelineFromTheTap) {
     buildQuiet();
     const uint64_t start = frames();
-    tapNode(view_->cameraButton());
+    tapOn(view_->cameraButton());
     EXPECT_FALSE(view_->touchListener()->isEnabled());
     EXPECT_FALSE(inputOn());
     EXPECT_TRUE(view_->cameraArea()->isVisible());
@@ -153,7 +153,7 @@ TEST_F(PhotoshootPhotoTest, ThePopupTakesEveryTouchButClose) {
     for (const engine::Node* node : std::initializer_list<const engine::Node*>{
              view_->homeButton(), view_->previousButton(), view_->cameraButton(), view_->icon(2),
              view_->toggle()}) {
-        tapNode(node);
+        tapOn(node);
     }
     stepSeconds(1.5);
     EXPECT_EQ(engine::Director::instance().runningScene(), running);
@@ -161,13 +161,13 @@ TEST_F(PhotoshootPhotoTest, ThePopupTakesEveryTouchButClose) {
     EXPECT_FALSE(std::filesystem::exists(photoPath()));
     EXPECT_EQ(view_->backdropIndex(), -1);
     EXPECT_EQ(view_->toggle()->tag(), 1);
-    EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_TRUE(playedEffects().empty());
     EXPECT_TRUE(view_->isPopupOpen());
 
     tapClose();
     EXPECT_FALSE(view_->isPopupOpen());
     EXPECT_EQ(view_->frame(), nullptr);
-    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{"Other button.mp3"});
     // After closing, the camera works again.
     snapUntilCaptured();
     EXPECT_TRUE(std::filesystem::exists(photoPath()));
@@ -182,10 +182,10 @@ TEST_F(PhotoshootPhotoTest, InTheFrameBeforeThePopupExistsEveryTouchIsTaken) {
     engine::Director::instance().eventDispatcher().setEnabled(true);
     view_->touchListener()->setEnabled(true);
     Vec2 home = view_->toWorldSpace(view_->homeButton()->position());
-    test::sendTouch(engine::TouchPhase::Began, 1, home);
+    touch(engine::TouchPhase::Began, {{1, home}});
     EXPECT_TRUE(view_->touchListener()->claims(1));
     EXPECT_TRUE(view_->touchListener()->isEnabled());
-    test::sendTouch(engine::TouchPhase::Ended, 1, home);
+    touch(engine::TouchPhase::Ended, {{1, home}});
     EXPECT_EQ(platformCallCount("showInterstitialAd"), 0u);
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/spa_makeup/MakeUpViewFixture.h"
 #include "common/DesignScale.h"
 #include "common/EffectHelpers.h"
 #include "engine/scene/ParticleSystem.h"
+#include "tests/activities/spa_makeup/MakeUpViewFixture.h"
 #include "toolkit/SpriteWithHue.h"
 
 namespace {
@@ -45,7 +45,7 @@ class MakeUpWearTest : public MakeUpViewFixture {
     }
     // A touch on the face, where nothing but the completion test answers.
     void tapFace() {
-        gwtest::tap(view()->toWorldSpace({400, 400}));
+        tapAt(view()->toWorldSpace({400, 400}));
         stepFrames(1);
     }
 };
@@ -105,7 +105,10 @@ TEST_F(MakeUpWearTest, AFlyingCopyGoesFromTheThumbnailToTheFace) {
     MakeUpView* v = startUnlocked();
     pick(MV::Lenses);
     const Vec2 thumb = v->thumbnail(MV::Lenses, 4)->position();
-    tapOn(v->thumbnail(MV::Lenses, 4));
+    // Straight to the dispatcher: where the copy starts is only seen before a frame moves it.
+    const Vec2 at = onWindow(v->thumbnail(MV::Lenses, 4));
+    test::sendTouch(engine::TouchPhase::Began, 0, at);
+    test::sendTouch(engine::TouchPhase::Ended, 0, at);
     EXPECT_EQ(v->flySprite(0)->position(), Vec2(thumb.x, thumb.y - 120));
     EXPECT_TRUE(shows(v->flySprite(1), "MakeUp_Lence_Use_4.png"));
     stepSeconds(0.25);

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "activities/dressup_shoes_photo/Dressup_View.h"
-#include "activities/spa_makeup/MakeUpViewFixture.h"
 #include "app/LevelScreen.h"
 #include "common/DesignScale.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "support/TouchInput.h"
+#include "tests/activities/spa_makeup/MakeUpViewFixture.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SpriteWithHue.h"
 #include "toolkit/TransitionRoundFade.h"
@@ -286,12 +286,12 @@ TEST_F(MakeUpViewTest, LensesFollowTheFingerInsideTheFaceRegion) {
     for (Case c : {Case{{300, 700}, true}, Case{{300, 250}, false}, Case{{630, 700}, false},
                    Case{{629, 251}, true}}) {
         const Vec2 touch = v->toWorldSpace(c.layerPoint);
-        test::sendTouch(engine::TouchPhase::Began, 0, v->toWorldSpace({400, 400}));
-        test::sendTouch(engine::TouchPhase::Moved, 0, touch);
+        this->touch(engine::TouchPhase::Began, {{0, v->toWorldSpace({400, 400})}});
+        this->touch(engine::TouchPhase::Moved, {{0, touch}});
         const Vec2 expected = c.follows ? leftRest + (c.layerPoint - leftRest) * 0.009f : leftRest;
         EXPECT_NEAR(left->positionX(), expected.x, 1e-3) << c.layerPoint.x << "," << c.layerPoint.y;
         EXPECT_NEAR(left->positionY(), expected.y, 1e-3) << c.layerPoint.x << "," << c.layerPoint.y;
-        test::sendTouch(engine::TouchPhase::Ended, 0, touch);
+        this->touch(engine::TouchPhase::Ended, {{0, touch}});
         EXPECT_EQ(left->position(), leftRest);
         EXPECT_EQ(right->position(), rightRest);
     }
@@ -302,6 +302,7 @@ TEST_F(MakeUpViewTest, LensesFollowTheFingerInsideTheFaceRegion) {
 TEST_F(MakeUpViewTest, ACancelledTouchPutsTheLensesBack) {
     MakeUpView* v = startUnlocked();
     const Vec2 rest = v->facePart(MV::LeftLens)->position();
+    // A cancel never comes from the platform: the engine sends it, so it goes in below the gate.
     test::sendTouch(engine::TouchPhase::Began, 0, v->toWorldSpace({400, 400}));
     test::sendTouch(engine::TouchPhase::Moved, 0, v->toWorldSpace({100, 900}));
     EXPECT_NE(v->facePart(MV::LeftLens)->position(), rest);
@@ -356,8 +357,7 @@ TEST_F(MakeUpViewTest, HomeShowsTheAdAndFadesToTheLevelScreen) {
 TEST_F(MakeUpViewTest, TheBackKeyDoesNothing) {
     MakeUpView* v = startUnlocked();
     clearAudio();
-    test::sendKey(engine::KeyCode::Back, true);
-    test::sendKey(engine::KeyCode::Back, false);
+    pressBack();
     stepSeconds(0.5);
     EXPECT_EQ(view(), v);
     EXPECT_TRUE(playedEffects().empty());
