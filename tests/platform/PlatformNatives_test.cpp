@@ -6,14 +6,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameApp.h"
-#include "common/GameGlobals.h"
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Scene.h"
+#include "platform/PlatformGlobals.h"
 #include "platform/PlatformNatives.h"
 #include "platform/demoClass.h"
 #include "support/ShellFixture.h"
@@ -25,6 +24,12 @@ using Natives = PlatformNatives;
 engine::SettingsStore& store() {
     return engine::SettingsStore::instance();
 }
+
+// An application object for the message boxes the notices show.
+class StubApplication : public engine::Application {
+  public:
+    bool didFinishLaunching() override { return true; }
+};
 
 class PlatformNativesTest : public shelltest::ShellFixture {
   protected:
@@ -138,7 +143,7 @@ TEST_F(PlatformNativesTest, RewardUnlocksTheItemTheVideoWasFor) {
 }
 
 TEST_F(PlatformNativesTest, AdNoticesStoreTheirSettingsAndShowTheirBoxes) {
-    GameApp app;
+    StubApplication app;
     Natives::isAdColonyAdAvailable();
     stepFrames(1);
     EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());

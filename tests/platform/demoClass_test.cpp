@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "common/GameGlobals.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/native/NativeMethods.h"
 #include "engine/scene/Scene.h"
 #include "platform/PlatformClasses.h"
+#include "platform/PlatformGlobals.h"
 #include "platform/demoClass.h"
 #include "support/ShellFixture.h"
 
