@@ -27,10 +27,18 @@ class Files {
     // The whole file at `path` as it is, without the search paths; nothing when unreadable.
     static std::optional<std::string> readPath(const std::string& path);
 
-    // The folder the game writes to, with its trailing separator. Until one is set, a folder of
-    // this process under the system's temporary folder, created on first use.
+    // The folder the game writes to: absolute, with its trailing separator, so that
+    // writablePath() + name is a name every writer takes as it is. A relative folder is taken
+    // from the current folder when it is set. Until one is set, a folder of this process under
+    // the system's temporary folder, created on first use.
     std::string writablePath();
     void setWritablePath(std::string folder);
+
+    // Writes `bytes` to path + ".tmp", syncs it, renames it over `path` and syncs the folder, so
+    // the file is always either the old or the new one, even after a power cut. On failure the
+    // temporary file is removed, `path` is untouched and `why` names the step and the system's
+    // reason, e.g. "cannot write /x/a.png.tmp (No space left on device)".
+    static bool writeAtomically(const std::string& path, std::string_view bytes, std::string* why);
 
   private:
     std::vector<std::string> searchPaths_;

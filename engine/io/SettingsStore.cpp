@@ -1,11 +1,6 @@
 #include "engine/io/SettingsStore.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -113,6 +108,7 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
 }
 
 void SettingsStore::load() {
+    removeStaleTemporary();
     std::error_code error;
     if (!std::filesystem::exists(path_, error)) {
         return;
@@ -125,6 +121,23 @@ void SettingsStore::load() {
     if (!parse(*bytes, entries_)) {
         entries_.clear();
         keepAside("corrupt");
+    }
+}
+
+// What a flush cut short left behind; whatever it is (even a folder), the next flush needs its
+// name. The store itself is still the last whole flush.
+void SettingsStore::removeStaleTemporary() {
+    const std::string temporary = path_ + ".tmp";
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(temporary, error))) {
+        return;
+    }
+    std::filesystem::remove_all(temporary, error);
+    if (error) {
+        log("Settings store: cannot remove the stale %s (%s)", temporary.c_str(),
+            error.message().c_str());
+    } else {
+        log("Settings store: removed the stale %s", temporary.c_str());
     }
 }
 
@@ -208,26 +221,9 @@ void SettingsStore::remove(std::string_view key) {
 }
 
 bool SettingsStore::flush() const {
-    const std::string temporary = path_ + ".tmp";
-    const std::string bytes = serialize(entries_);
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        log("Settings store: cannot write %s (%s)", temporary.c_str(), std::strerror(errno));
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    const bool closed = std::fclose(file) == 0;
-    std::error_code error;
-    if (!written || !closed) {
-        log("Settings store: cannot write %s", temporary.c_str());
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, path_, error);
-    if (error) {
-        log("Settings store: cannot replace %s (%s)", path_.c_str(), error.message().c_str());
-        std::filesystem::remove(temporary, error);
+    std::string why;
+    if (!Files::writeAtomically(path_, serialize(entries_), &why)) {
+        log("Settings store: %s", why.c_str());
         return false;
     }
     return true;

@@ -23,7 +23,8 @@ class SettingsStore {
     // (a new process, or a new writable folder).
     static void closeInstance();
 
-    // Loads the file at `path`. A missing file gives an empty store. A corrupt or unreadable one
+    // Loads the file at `path`, first removing what an interrupted flush left (path + ".tmp",
+    // with one log line). A missing file gives an empty store. A corrupt or unreadable one
     // is renamed aside (path + ".corrupt", or ".corrupt.N" when taken), logged once, and the store
     // starts empty.
     explicit SettingsStore(std::string path);
@@ -44,8 +45,8 @@ class SettingsStore {
     void remove(std::string_view key);
 
     // Writes the whole store to a temporary file and renames it over the store's file, so the
-    // file is always either the old or the new store. On failure: one log line, false, and the
-    // values in memory and the file on disk stay as they were.
+    // file is always either the old or the new store. On failure: one log line with the reason,
+    // false, and the values in memory and the file on disk stay as they were.
     bool flush() const;
 
     const std::string& path() const { return path_; }
@@ -58,6 +59,7 @@ class SettingsStore {
 
   private:
     void load();
+    void removeStaleTemporary();
     void keepAside(const char* why);
 
     std::string path_;

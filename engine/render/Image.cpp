@@ -8,9 +8,12 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/GLContext.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -56,12 +59,14 @@ bool decodeRows(png_structp png, png_infop info, png_bytep* rows) {
     return true;
 }
 
-bool readHeader(png_structp png, png_infop info, PngSource* source, png_uint_32* width,
-                png_uint_32* height) {
+// A header past `maxSide` on either side is refused by libpng itself, before any row is read.
+bool readHeader(png_structp png, png_infop info, PngSource* source, png_uint_32 maxSide,
+                png_uint_32* width, png_uint_32* height) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
     png_set_read_fn(png, source, readFromMemory);
+    png_set_user_limits(png, maxSide, maxSide);
     png_read_info(png, info);
     png_set_expand(png);
     png_set_strip_16(png);
@@ -164,7 +169,11 @@ bool Image::initWithPngData(const uint8_t* data, size_t size) {
     PngSource source{data, size, 0};
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    bool ok = info && readHeader(png, info, &source, &width, &height) && width > 0 && height > 0;
+    const auto maxSide = static_cast<png_uint_32>(Image::maxSide());
+    // The header's size is outside input: bounded before the pixels are allocated.
+    bool ok = info && readHeader(png, info, &source, maxSide, &width, &height) && width > 0 &&
+              height > 0 && width <= maxSide && height <= maxSide &&
+              static_cast<uint64_t>(width) * height * 4 <= kMaxPixelBytes;
     std::vector<uint8_t> pixels;
     if (ok) {
         pixels.resize(static_cast<size_t>(width) * height * 4);
@@ -179,6 +188,14 @@ bool Image::initWithPngData(const uint8_t* data, size_t size) {
     premultiply(pixels);
     return initWithPixels(std::move(pixels), static_cast<int>(width), static_cast<int>(height),
                           true);
+}
+
+int Image::maxSide() {
+    GLint size = 0;
+    if (GLContext::current()) {
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    }
+    return size > 0 ? size : kMaxSideWithoutGL;
 }
 
 bool Image::initWithPixels(std::vector<uint8_t> rgba, int width, int height, bool premultiplied) {
@@ -211,18 +228,18 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const {
     const bool straighten = withAlpha && premultiplied_;
     const std::vector<uint8_t> pixels =
         straighten ? unpremultiplied(data_) : std::vector<uint8_t>();
-    bool ok = width_ > 0 &&
-              encodePng(straighten ? pixels.data() : data_.data(), width_, height_, withAlpha, png);
-    if (ok) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()),
-                  static_cast<std::streamsize>(png.size()));
-        ok = static_cast<bool>(out);
+    if (width_ <= 0 ||
+        !encodePng(straighten ? pixels.data() : data_.data(), width_, height_, withAlpha, png)) {
+        log("Image: cannot save \"%s\" (no picture to encode)", path.c_str());
+        return false;
     }
-    if (!ok) {
-        log("Image: cannot save \"%s\"", path.c_str());
+    std::string why;
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (!Files::writeAtomically(path, bytes, &why)) {
+        log("Image: cannot save \"%s\": %s", path.c_str(), why.c_str());
+        return false;
     }
-    return ok;
+    return true;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -19,22 +21,26 @@ struct Reader {
     }
 };
 
-GLenum blendFactor(float value, GLenum fallback) {
-    switch (static_cast<int>(value)) {
-        case GL_ZERO:
-        case GL_ONE:
-        case GL_SRC_COLOR:
-        case GL_ONE_MINUS_SRC_COLOR:
-        case GL_SRC_ALPHA:
-        case GL_ONE_MINUS_SRC_ALPHA:
-        case GL_DST_ALPHA:
-        case GL_ONE_MINUS_DST_ALPHA:
-        case GL_DST_COLOR:
-        case GL_ONE_MINUS_DST_COLOR:
-            return static_cast<GLenum>(value);
-        default:
-            return fallback;
+// Only the factors glBlendFunc takes; the stored number is compared as it is, since a cast of
+// an out-of-range number to an integer is undefined.
+GLenum blendFactor(const ParticleKeys& keys, const char* key, GLenum fallback) {
+    static constexpr GLenum kFactors[] = {GL_ZERO,      GL_ONE,
+                                          GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                          GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                          GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+                                          GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
+    if (!keys.has(key)) {
+        return fallback;
     }
+    const double value = keys.number(key, std::nan(""));
+    for (const GLenum factor : kFactors) {
+        if (value == static_cast<double>(factor)) {
+            return factor;
+        }
+    }
+    log("ParticleConfig: %s %.17g is not a blend factor; using %u", key, value,
+        static_cast<unsigned>(fallback));
+    return fallback;
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ bool ParticleConfig::read(const ParticleKeys& keys, ParticleConfig& out, std::st
     out.angle = r.get("angle");
     out.angleVariance = r.get("angleVariance");
     out.mode = r.get("emitterType") == 1 ? Mode::Radius : Mode::Gravity;
-    const int position = static_cast<int>(r.get("positionType"));
+    const float position = std::trunc(r.get("positionType"));
     out.positionType = position == 1   ? PositionType::Relative
                        : position == 2 ? PositionType::Grouped
                                        : PositionType::Free;
@@ -93,9 +99,8 @@ bool ParticleConfig::read(const ParticleKeys& keys, ParticleConfig& out, std::st
     out.startColorVariance = r.color("startColorVariance");
     out.endColor = r.color("finishColor");
     out.endColorVariance = r.color("finishColorVariance");
-    out.blend = {
-        blendFactor(r.get("blendFuncSource", GL_SRC_ALPHA), GL_SRC_ALPHA),
-        blendFactor(r.get("blendFuncDestination", GL_ONE_MINUS_SRC_ALPHA), GL_ONE_MINUS_SRC_ALPHA)};
+    out.blend = {blendFactor(keys, "blendFuncSource", GL_SRC_ALPHA),
+                 blendFactor(keys, "blendFuncDestination", GL_ONE_MINUS_SRC_ALPHA)};
     out.textureFileName = keys.text("textureFileName");
     out.textureImageData = keys.text("textureImageData");
     return true;

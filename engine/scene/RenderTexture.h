@@ -36,7 +36,9 @@ class RenderTexture : public Node {
     // Finishes pending drawing and reads the pixels back now: first row = top, premultiplied.
     Image* readImage();
     // Writes the PNG before returning (straight alpha with alpha, the picture over black
-    // without). A relative name goes into the writable folder. False when it cannot be written.
+    // without). An absolute name is used as it is, any other is a name inside the writable
+    // folder; since that folder is always absolute, writablePath() + file and file alone are
+    // the same file. False, with one log line, when it cannot be written.
     bool saveToFile(const std::string& name, bool withAlpha);
 
     Texture* texture() const { return texture_.get(); }

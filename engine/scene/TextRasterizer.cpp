@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
@@ -39,6 +40,12 @@ class FontLibrary {
 
     std::mutex& mutex() { return mutex_; }
 
+    // True the first time a font name falls back; a scene built again and again says it once.
+    bool firstFallback(const std::string& requestedName) {
+        return fallbacks_.insert(requestedName).second;
+    }
+    void forgetFallbacks() { fallbacks_.clear(); }
+
     // Null when the file cannot be opened as a font; the failure is remembered.
     FT_Face face(const std::string& path) {
         auto found = faces_.find(path);
@@ -64,6 +71,7 @@ class FontLibrary {
     std::mutex mutex_;
     FT_Library library_ = nullptr;
     std::map<std::string, FT_Face> faces_;
+    std::set<std::string> fallbacks_;
 };
 
 struct Line {
@@ -333,8 +341,16 @@ std::string TextRasterizer::resolveFont(const std::string& requestedName, const 
         return path;
     }
     std::string fallback = fallbackFont(requestedName);
-    log("Font \"%s\" is not available; using %s", requestedName.c_str(), fallback.c_str());
+    if (library.firstFallback(requestedName)) {
+        log("Font \"%s\" is not available; using %s", requestedName.c_str(), fallback.c_str());
+    }
     return fallback;
+}
+
+void TextRasterizer::forgetFallbackNotices() {
+    FontLibrary& library = FontLibrary::instance();
+    std::lock_guard lock(library.mutex());
+    library.forgetFallbacks();
 }
 
 Size TextRasterizer::measure(std::string_view text, const TextStyle& style) {

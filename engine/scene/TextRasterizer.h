@@ -36,8 +36,11 @@ struct TextImage {
 class TextRasterizer {
   public:
     // The font file for `path` when FreeType can open it, otherwise DejaVu Sans (Bold when
-    // `requestedName` says bold), with one log line naming the request.
+    // `requestedName` says bold), with one log line naming the request the first time that
+    // name falls back in the process.
     static std::string resolveFont(const std::string& requestedName, const std::string& path);
+    // The next fallback of every name is logged again (for tests that count the lines).
+    static void forgetFallbackNotices();
     static std::string fallbackFont(std::string_view requestedName);
 
     static Size measure(std::string_view text, const TextStyle& style);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "support/TempFolder.h"
 
@@ -86,6 +87,82 @@ TEST(FilesWritable, KeepsATrailingSeparatorAndDefaultsToAFolderThatExists) {
     files.setWritablePath("/tmp/other/");
     EXPECT_EQ(files.writablePath(), "/tmp/other/");
     files.setWritablePath(saved);
+}
+
+// A relative folder is pinned to the current folder when it is set, so writablePath() + name
+// is the same file for every writer, whatever it does with relative names.
+TEST(FilesWritable, ARelativeFolderBecomesAbsolute) {
+    Files& files = Files::instance();
+    const std::string saved = files.writablePath();
+    const std::string here = std::filesystem::current_path().string();
+    struct Case {
+        const char* folder;
+        std::string expected;
+    } cases[] = {
+        {"out/shots/writable", here + "/out/shots/writable/"},
+        {"writable/", here + "/writable/"},
+        {"/tmp/some/folder", "/tmp/some/folder/"},
+    };
+    for (const Case& c : cases) {
+        files.setWritablePath(c.folder);
+        EXPECT_EQ(files.writablePath(), c.expected) << c.folder;
+    }
+    files.setWritablePath(saved);
+}
+
+class AtomicWriteTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::setEcho(false);
+        engine::Log::clear();
+    }
+    void TearDown() override { engine::Log::setEcho(true); }
+    std::string target() const { return folder.path() + "a.png"; }
+    test::TempFolder folder;
+};
+
+TEST_F(AtomicWriteTest, ReplacesTheFileWholeOrLeavesItAsItWas) {
+    enum class Setup { Nothing, OldFile, FullDisk, FolderInPlace };
+    struct Case {
+        const char* name;
+        Setup setup;
+        bool ok;
+        std::string why;   // part of the reason
+        std::string left;  // what the target file holds afterwards
+    } cases[] = {
+        {"new file", Setup::Nothing, true, "", "new"},
+        {"old file replaced", Setup::OldFile, true, "", "new"},
+        // The temporary file goes to a device that is always full.
+        {"full disk", Setup::FullDisk, false,
+         "cannot write " + folder.path() + "a.png.tmp (No space left on device)", "old"},
+        {"a folder in the way", Setup::FolderInPlace, false,
+         "cannot replace " + folder.path() + "a.png (Is a directory)", ""},  // still the folder
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(target());
+        if (c.setup == Setup::OldFile || c.setup == Setup::FullDisk) {
+            folder.write("a.png", "old");
+        }
+        if (c.setup == Setup::FullDisk) {
+            std::filesystem::create_symlink("/dev/full", target() + ".tmp");
+        }
+        if (c.setup == Setup::FolderInPlace) {
+            std::filesystem::create_directory(target());
+        }
+        std::string why;
+        EXPECT_EQ(Files::writeAtomically(target(), "new", &why), c.ok) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+        if (c.setup == Setup::FolderInPlace) {
+            EXPECT_TRUE(std::filesystem::is_directory(target())) << c.name;
+        } else {
+            EXPECT_EQ(folder.read("a.png"), c.left) << c.name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target() + ".tmp")))
+            << c.name;
+    }
+    std::string why;
+    EXPECT_FALSE(Files::writeAtomically(folder.path() + "gone/a.png", "x", &why));
+    EXPECT_EQ(why, "cannot write " + folder.path() + "gone/a.png.tmp (No such file or directory)");
 }
 
 }  // namespace

@@ -163,12 +163,12 @@ TEST_F(SettingsStoreTest, AFailedFlushLogsAndLosesNothing) {
         ASSERT_TRUE(store.flush());
     }
     const std::string before = folder.read(SettingsStore::kFileName);
-    // A folder where the temporary file goes makes the write fail, even for root.
-    std::filesystem::create_directory(path() + ".tmp");
+    // A folder that appears where the temporary file goes makes the write fail, even for root.
     SettingsStore store(path());
+    std::filesystem::create_directory(path() + ".tmp");
     store.setInt("new", 2);
     EXPECT_FALSE(store.flush());
-    EXPECT_EQ(Log::count("Settings store: cannot write"), 1u);
+    EXPECT_EQ(Log::count("Settings store: cannot write " + path() + ".tmp (Is a directory)"), 1u);
     EXPECT_EQ(folder.read(SettingsStore::kFileName), before);
     EXPECT_EQ(store.getInt("kept"), 1);
     EXPECT_EQ(store.getInt("new"), 2);
@@ -182,7 +182,60 @@ TEST_F(SettingsStoreTest, AMissingFolderFailsTheFlushWithoutACrash) {
     store.setString("a", "b");
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(Log::count("Settings store: cannot write"), 1u);
+    EXPECT_TRUE(Log::contains("(No such file or directory)"));
     EXPECT_EQ(store.getString("a"), "b");
+}
+
+TEST_F(SettingsStoreTest, AFullDiskFailsTheFlushWithTheReasonAndKeepsTheFile) {
+    {
+        SettingsStore store(path());
+        store.setInt("kept", 1);
+        ASSERT_TRUE(store.flush());
+    }
+    SettingsStore store(path());
+    // The temporary file lands on a device that is always full.
+    std::filesystem::create_symlink("/dev/full", path() + ".tmp");
+    store.setInt("new", 2);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(
+        Log::count("Settings store: cannot write " + path() + ".tmp (No space left on device)"),
+        1u);
+    EXPECT_EQ(SettingsStore(path()).getInt("kept"), 1);
+    EXPECT_EQ(store.getInt("new"), 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(SettingsStore(path()).getInt("new"), 2);
+}
+
+// What an interrupted flush left behind, whatever it is, must not block every later flush.
+TEST_F(SettingsStoreTest, AStaleTemporaryFileIsRemovedWhenTheStoreLoads) {
+    enum class Stale { File, Folder, FullDevice };
+    for (Stale stale : {Stale::File, Stale::Folder, Stale::FullDevice}) {
+        Log::clear();
+        {
+            SettingsStore store(path());
+            store.setInt("kept", 1);
+            ASSERT_TRUE(store.flush());
+        }
+        const std::string temporary = path() + ".tmp";
+        if (stale == Stale::File) {
+            folder.write("settings.store.tmp", "glimmerwick-settings 1\nhalf");
+        } else if (stale == Stale::Folder) {
+            folder.write("settings.store.tmp/inside", "x");
+        } else {
+            std::filesystem::create_symlink("/dev/full", temporary);
+        }
+        SettingsStore store(path());
+        EXPECT_EQ(Log::count("Settings store: removed the stale " + temporary), 1u);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+        EXPECT_EQ(store.getInt("kept"), 1);
+        store.setInt("new", 2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(Log::count("cannot"), 0u);
+        const SettingsStore reopened(path());
+        EXPECT_EQ(reopened.getInt("kept"), 1);
+        EXPECT_EQ(reopened.getInt("new"), 2);
+    }
+    EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "only the link was removed";
 }
 
 TEST_F(SettingsStoreTest, NumbersReadFromOtherTexts) {

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/TextRasterizer.h"
 #include "support/GLTestContext.h"
 
 using namespace engine;
@@ -55,6 +56,7 @@ TEST_F(LabelTest, BoundingBoxFollowsScaleAndAnchor) {
 
 TEST_F(LabelTest, MissingFontFileAndSystemFontLogOnceEach) {
     Log::clear();
+    TextRasterizer::forgetFallbackNotices();
     Label* ttf = Label::createWithTTF("Yes", "arialbd_0.ttf", 40);
     Label* system = Label::createWithSystemFont("No", "Arial Rounded MT Bold", 40);
     ASSERT_NE(ttf, nullptr);

@@ -161,6 +161,7 @@ TEST(TextRasterizer, PixelsArePremultipliedTextColour) {
 
 TEST(TextRasterizer, MissingOrSystemFontFallsBackToDejaVuWithOneLogLine) {
     Log::clear();
+    TextRasterizer::forgetFallbackNotices();
     EXPECT_EQ(TextRasterizer::resolveFont("Arial", ""), kRegular);
     EXPECT_EQ(Log::count("Font \"Arial\" is not available"), 1u);
     EXPECT_EQ(TextRasterizer::resolveFont("Arial Rounded MT Bold", ""), kBold);
@@ -172,6 +173,20 @@ TEST(TextRasterizer, MissingOrSystemFontFallsBackToDejaVuWithOneLogLine) {
     Log::clear();
     EXPECT_EQ(TextRasterizer::resolveFont("DejaVuSans-Bold.ttf", kBold), kBold);
     EXPECT_EQ(Log::count("is not available"), 0u);
+}
+
+// A screen visited again and again asks for the same missing fonts every time.
+TEST(TextRasterizer, EachMissingFontIsLoggedOnce) {
+    Log::clear();
+    TextRasterizer::forgetFallbackNotices();
+    for (int visit = 0; visit < 5; ++visit) {
+        EXPECT_EQ(TextRasterizer::resolveFont("Arial Rounded MT Bold", ""), kBold);
+        EXPECT_EQ(TextRasterizer::resolveFont("arialbd_0.ttf", "/nonexistent/arialbd_0.ttf"),
+                  kRegular);
+    }
+    EXPECT_EQ(Log::count("Font \"Arial Rounded MT Bold\" is not available"), 1u);
+    EXPECT_EQ(Log::count("Font \"arialbd_0.ttf\" is not available"), 1u);
+    EXPECT_EQ(Log::count("is not available"), 2u);
 }
 
 TEST(TextRasterizer, BoldFallbackIsWider) {

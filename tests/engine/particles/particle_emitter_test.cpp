@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <string>
+#include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ParticleEmitter.h"
 
@@ -61,6 +65,50 @@ TEST(ParticleConfig, ReadsRateBlendAndDefaults) {
     std::string error;
     EXPECT_FALSE(ParticleConfig::read(MapKeys({{"duration", 1}}), bad, error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(ParticleConfig, OnlyKnownBlendFactorsAreTaken) {
+    const double nan = std::nan("");
+    struct Case {
+        double value;
+        bool known;
+    } cases[] = {
+        {GL_ZERO, true},      {GL_ONE, true},
+        {GL_DST_COLOR, true}, {GL_ONE_MINUS_DST_COLOR, true},
+        {GL_SRC_ALPHA, true}, {3000000000.0, false},
+        {-1, false},          {770.5, false},
+        {1e300, false},       {nan, false},
+        {12345, false},
+    };
+    for (const Case& c : cases) {
+        for (const char* key : {"blendFuncSource", "blendFuncDestination"}) {
+            Log::clear();
+            const bool source = std::string_view(key) == "blendFuncSource";
+            const ParticleConfig config = configOf({{"maxParticles", 1}, {key, c.value}});
+            const GLenum fallback = source ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_ALPHA;
+            const GLenum taken = source ? config.blend.src : config.blend.dst;
+            EXPECT_EQ(taken, c.known ? static_cast<GLenum>(c.value) : fallback)
+                << key << " " << c.value;
+            EXPECT_EQ(Log::count(std::string("ParticleConfig: ") + key), c.known ? 0u : 1u)
+                << key << " " << c.value;
+            EXPECT_EQ(Log::count("is not a blend factor"), c.known ? 0u : 1u);
+        }
+    }
+    // Absent keys take the defaults without a word.
+    Log::clear();
+    EXPECT_EQ(configOf({{"maxParticles", 1}}).blend,
+              (BlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}));
+    EXPECT_EQ(Log::count("ParticleConfig"), 0u);
+}
+
+TEST(ParticleConfig, OutOfRangePositionTypesAreFree) {
+    for (double value : {1e30, -1e30, 3.0, 0.0}) {
+        EXPECT_EQ(configOf({{"maxParticles", 1}, {"positionType", value}}).positionType,
+                  ParticleConfig::PositionType::Free)
+            << value;
+    }
+    EXPECT_EQ(configOf({{"maxParticles", 1}, {"positionType", 1.5}}).positionType,
+              ParticleConfig::PositionType::Relative);
 }
 
 TEST(ParticleEmitter, BurstEmitsAtItsRateThenFinishes) {

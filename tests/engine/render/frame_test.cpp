@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 
 #if !defined(__SANITIZE_ADDRESS__)
@@ -106,6 +107,27 @@ TEST_F(FrameTest, RelativeSaveNamesGoToTheWritableFolder) {
     RenderTexture* rt = RenderTexture::create(2, 2);
     EXPECT_TRUE(rt->saveToFile("Shoes.png", true));
     EXPECT_FALSE(folder.read("Shoes.png").empty());
+    Files::instance().setWritablePath(before);
+}
+
+// The game names its pictures as writable folder + file name; a bare name means the same file.
+// Neither may be prefixed again, whether the folder was given relative or absolute.
+TEST_F(FrameTest, SaveNamesMeanOneFileWithRelativeAndAbsoluteWritableFolders) {
+    test::TempFolder folder;
+    const std::string before = Files::instance().writablePath();
+    const std::string relative =
+        std::filesystem::relative(folder.path(), std::filesystem::current_path()).string();
+    ASSERT_NE(relative.front(), '/');
+    RenderTexture* rt = RenderTexture::create(2, 2);
+    for (const std::string& writable : {relative, folder.path()}) {
+        Files::instance().setWritablePath(writable);
+        for (const std::string& name :
+             {Files::instance().writablePath() + "Image_Save.png", std::string("Image_Save.png")}) {
+            std::filesystem::remove(folder.path() + "Image_Save.png");
+            EXPECT_TRUE(rt->saveToFile(name, true)) << writable << " + " << name;
+            EXPECT_FALSE(folder.read("Image_Save.png").empty()) << writable << " + " << name;
+        }
+    }
     Files::instance().setWritablePath(before);
 }
 

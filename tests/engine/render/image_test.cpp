@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -102,6 +104,44 @@ TEST_F(ImageTest, TruncatedCorruptOrMissingFilesFail) {
     }
 }
 
+TEST_F(ImageTest, SaveReplacesThePictureWholeOrNotAtAll) {
+    enum class Setup { Nothing, OldPicture, FullDisk };
+    struct Case {
+        const char* name;
+        Setup setup;
+        bool saved;
+        int widthAfter;      // of the picture at the path afterwards
+        const char* logged;  // the reason in the log line; empty when none
+    } cases[] = {
+        {"new picture", Setup::Nothing, true, 1, ""},
+        {"old picture replaced", Setup::OldPicture, true, 1, ""},
+        {"full disk", Setup::FullDisk, false, 2, "(No space left on device)"},
+    };
+    Image* image = Image::createFromPixels(std::vector<uint8_t>(4, 255), 1, 1, true);
+    for (const Case& c : cases) {
+        Log::clear();
+        std::filesystem::remove(path("photo.png"));
+        if (c.setup != Setup::Nothing) {
+            writeSample("photo.png");
+        }
+        if (c.setup == Setup::FullDisk) {
+            // The temporary file beside the picture lands on a device that is always full.
+            std::filesystem::create_symlink("/dev/full", path("photo.png.tmp"));
+        }
+        EXPECT_EQ(image->saveToFile(path("photo.png"), true), c.saved) << c.name;
+        Image* after = Image::createFromFile(path("photo.png"));
+        ASSERT_NE(after, nullptr) << c.name << ": the old picture was lost";
+        EXPECT_EQ(after->width(), c.widthAfter) << c.name;
+        EXPECT_EQ(Log::count("Image: cannot save"), *c.logged ? 1u : 0u) << c.name;
+        if (*c.logged) {
+            EXPECT_TRUE(Log::contains(c.logged)) << c.name;
+        }
+        EXPECT_FALSE(
+            std::filesystem::exists(std::filesystem::symlink_status(path("photo.png.tmp"))))
+            << c.name;
+    }
+}
+
 TEST_F(ImageTest, FailedSaveReportsFalse) {
     Image* image = Image::createFromPixels(std::vector<uint8_t>(4, 255), 1, 1, true);
     EXPECT_FALSE(image->saveToFile(path("no/such/dir/x.png"), true));
@@ -152,6 +192,76 @@ TEST_F(ImageTest, MissingOrCorruptPictureGivesNullAndOneLogLine) {
     EXPECT_EQ(TextureCache::instance().addImage(path("bad.png")), nullptr);
     EXPECT_EQ(Log::count("nothing.png"), 1u);
     EXPECT_EQ(Log::count("bad.png"), 1u);
+}
+
+// A PNG cut short after its header (of the given size) and the start of its pixel data.
+std::vector<uint8_t> pngHeader(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13};
+    std::vector<uint8_t> chunk = {'I', 'H', 'D', 'R'};
+    for (uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            chunk.push_back(static_cast<uint8_t>(value >> shift));
+        }
+    }
+    chunk.insert(chunk.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
+    uint32_t crc = 0xffffffffu;
+    for (uint8_t byte : chunk) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    crc ^= 0xffffffffu;
+    out.insert(out.end(), chunk.begin(), chunk.end());
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<uint8_t>(crc >> shift));
+    }
+    // The pixel data's chunk begins: the reader has the whole header and goes for the pixels.
+    out.insert(out.end(), {0, 0, 0x10, 0, 'I', 'D', 'A', 'T'});
+    return out;
+}
+
+TEST_F(ImageTest, PictureSizesAreBoundedBeforeTheyAreAllocated) {
+    const auto side = static_cast<uint32_t>(Image::maxSide());
+    const auto tallest =
+        static_cast<uint32_t>(std::min<uint64_t>(side, Image::kMaxPixelBytes / 4 / side));
+    struct Case {
+        uint32_t width, height;
+        bool whole;  // a whole picture, else only its header
+        bool decodes;
+    };
+    std::vector<Case> cases = {
+        {side, 1, true, true},       {side + 1, 1, true, false},     {1, side + 1, true, false},
+        {side, tallest, true, true}, {100000, 100000, false, false}, {20000, 20000, false, false},
+    };
+    if (uint64_t{side} * side * 4 > Image::kMaxPixelBytes) {
+        cases.push_back({side, tallest + 1, true, false});  // both sides fit, the bytes do not
+    }
+    for (const Case& c : cases) {
+        const std::string name =
+            "size-" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
+        std::vector<uint8_t> png;
+        if (c.whole) {
+            const std::vector<uint8_t> rgba(size_t{c.width} * c.height * 4, 0);
+            ASSERT_TRUE(Image::encodePng(rgba.data(), static_cast<int>(c.width),
+                                         static_cast<int>(c.height), true, png));
+        } else {
+            png = pngHeader(c.width, c.height);
+        }
+        std::ofstream(path(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()),
+                   static_cast<std::streamsize>(png.size()));
+        Log::clear();
+        Image image;
+        EXPECT_EQ(image.initWithPngData(png.data(), png.size()), c.decodes) << name;
+        EXPECT_EQ(image.width(), c.decodes ? static_cast<int>(c.width) : 0) << name;
+        if (!c.decodes) {
+            EXPECT_EQ(TextureCache::instance().addImage(path(name)), nullptr) << name;
+            EXPECT_EQ(Log::count("TextureCache: picture \"" + path(name) + "\" cannot be decoded"),
+                      1u)
+                << name;
+        }
+    }
 }
 
 }  // namespace

@@ -280,11 +280,9 @@ TEST_F(SpriteTest, FrameAnimationShowsFramesInTurnAndKeepsTheLastShown) {
     blink->startWithTarget(eye);
     blink->step(0);
     EXPECT_EQ(eye->texture(), TextureCache::instance().textureForKey(closed));
-    double elapsed = 0;
     int frames = 0;
     while (eye->texture() != TextureCache::instance().textureForKey(open)) {
         blink->step(1.0f / 60);
-        elapsed += 1.0 / 60;
         ++frames;
         ASSERT_LT(frames, 100);
     }
