@@ -2,12 +2,14 @@
 
 #include "activities/dressup_shoes_photo/Dressup_View.h"
 #include "activities/dressup_shoes_photo/PhotoshootView.h"
+#include "activities/dressup_shoes_photo/ShoesDesigner.h"
 #include "activities/spa_makeup/MakeUpView.h"
 #include "app/LevelScreen.h"
 #include "common/ActivityList.h"
 
 void ActivityRegistry::registerAll() {
     ActivityList::registerFactory(Activity::LevelScreen, &LevelScreen::createScene);
+    ActivityList::registerFactory(Activity::Shoes, &ShoesDesigner::createScene);
     ActivityList::registerFactory(Activity::MakeUp, &MakeUpView::scene);
     ActivityList::registerFactory(Activity::Dressup, &Dressup_View::scene);
     ActivityList::registerFactory(Activity::Photoshoot, &PhotoshootView::createScene);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/dressup_shoes_photo/Dressup_View.h"
+#include "activities/hair_salon/HairSalon.h"
 #include "activities/spa_makeup/MakeUpView.h"
 #include "app/SettingPanel.h"
 #include "common/GameGlobals.h"
@@ -153,7 +154,7 @@ TEST_F(SettingPanelTest, PreviousAndNextStepThroughTheFourActivities) {
         {"previous from dress-up to makeup", 4, Tag::kPrevious, 3, true, "makeup"},
         {"previous from a number outside the four", 0, Tag::kPrevious, 0, true, nullptr},
         {"previous to the spa, not built yet", 2, Tag::kPrevious, 2, false, nullptr},
-        {"next to the hair salon, not built yet", 1, Tag::kNext, 1, false, nullptr},
+        {"next from the spa to the hair salon", 1, Tag::kNext, 2, true, "hair salon"},
     };
     for (const Step& s : table) {
         SCOPED_TRACE(s.name);
@@ -181,9 +182,11 @@ TEST_F(SettingPanelTest, PreviousAndNextStepThroughTheFourActivities) {
         }
         ASSERT_NE(fade, nullptr);
         EXPECT_FLOAT_EQ(fade->duration(), 1.5f);
-        const bool makeup = std::string(s.opens) == "makeup";
-        EXPECT_EQ(shelltest::layerOf<MakeUpView>(fade->incomingScene()) != nullptr, makeup);
-        EXPECT_EQ(shelltest::layerOf<Dressup_View>(fade->incomingScene()) != nullptr, !makeup);
+        const std::string opens = s.opens;
+        engine::Scene* incoming = fade->incomingScene();
+        EXPECT_EQ(shelltest::layerOf<HairSalon>(incoming) != nullptr, opens == "hair salon");
+        EXPECT_EQ(shelltest::layerOf<MakeUpView>(incoming) != nullptr, opens == "makeup");
+        EXPECT_EQ(shelltest::layerOf<Dressup_View>(incoming) != nullptr, opens == "dress-up");
         // Stepping forwards to one of the first three, or backwards to one of the last three,
         // disables the host's keypad.
         const bool forwards = s.tag == Tag::kNext;
