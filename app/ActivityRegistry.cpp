@@ -2,6 +2,7 @@
 
 #include "activities/dressup_shoes_photo/Dressup_View.h"
 #include "activities/dressup_shoes_photo/PhotoshootView.h"
+#include "activities/face_painting/PlayArea2.h"
 #include "activities/dressup_shoes_photo/ShoesDesigner.h"
 #include "activities/spa_makeup/MakeUpView.h"
 #include "app/LevelScreen.h"
@@ -9,6 +10,7 @@
 
 void ActivityRegistry::registerAll() {
     ActivityList::registerFactory(Activity::LevelScreen, &LevelScreen::createScene);
+    ActivityList::registerFactory(Activity::FacePainting, &PlayArea2::scene);
     ActivityList::registerFactory(Activity::Shoes, &ShoesDesigner::createScene);
     ActivityList::registerFactory(Activity::MakeUp, &MakeUpView::scene);
     ActivityList::registerFactory(Activity::Dressup, &Dressup_View::scene);

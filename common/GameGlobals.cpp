@@ -23,3 +23,6 @@ int whichLevel = 0;
 MoreAppBTNCommon* MoreBTNExit = nullptr;
 
 int selectedPhase = 1;
+int SelectedCharacter = 1;
+int SelectedDress = 1;
+int SelectedHair = 1;

@@ -39,3 +39,8 @@ extern MoreAppBTNCommon* MoreBTNExit;
 
 // Face painting's current phase (1 to 5); the twin gesture sprite reads it.
 extern int selectedPhase;
+
+// The character, dress and hair numbers face painting builds; 1 from start-up, never written.
+extern int SelectedCharacter;
+extern int SelectedDress;
+extern int SelectedHair;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyListener.h"
+#include "engine/events/MultiTouchListener.h"
 #include "engine/events/TouchListener.h"
 
 // Scenes take their touches and keys through member functions; these bind them to listeners on
@@ -20,6 +23,27 @@ engine::TouchListener* listenForTouches(Scene* scene,
         (scene->*moved)(t, e);
     };
     listener->onEnded = [scene, ended](engine::Touch* t, engine::Event* e) {
+        (scene->*ended)(t, e);
+    };
+    engine::Director::instance().eventDispatcher().addListener(listener, scene);
+    return listener;
+}
+
+// The all-at-once form: each handler gets every finger of one platform event, once per event (a
+// move carries every finger that is down). A touch cancel arrives at the end handler.
+template <typename Scene>
+engine::MultiTouchListener* listenForAllTouches(
+    Scene* scene, void (Scene::*began)(const std::vector<engine::Touch*>&, engine::Event*),
+    void (Scene::*moved)(const std::vector<engine::Touch*>&, engine::Event*),
+    void (Scene::*ended)(const std::vector<engine::Touch*>&, engine::Event*)) {
+    engine::MultiTouchListener* listener = engine::MultiTouchListener::create();
+    listener->onBegan = [scene, began](const std::vector<engine::Touch*>& t, engine::Event* e) {
+        (scene->*began)(t, e);
+    };
+    listener->onMoved = [scene, moved](const std::vector<engine::Touch*>& t, engine::Event* e) {
+        (scene->*moved)(t, e);
+    };
+    listener->onEnded = [scene, ended](const std::vector<engine::Touch*>& t, engine::Event* e) {
         (scene->*ended)(t, e);
     };
     engine::Director::instance().eventDispatcher().addListener(listener, scene);

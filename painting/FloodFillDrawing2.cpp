@@ -19,6 +19,7 @@
 using engine::Rgba;
 using engine::Vec2;
 
+FloodFillDrawing2* freeHand = nullptr;
 int Selected_Brush = 0;
 bool isMoveStencil = false;
 
@@ -75,6 +76,12 @@ struct FloodFillDrawing2::Dab {
 
 engine::Scene* FloodFillDrawing2::scene() {
     return createSceneWithLayer<FloodFillDrawing2>();
+}
+
+FloodFillDrawing2::~FloodFillDrawing2() {
+    if (freeHand == this) {
+        freeHand = nullptr;
+    }
 }
 
 bool FloodFillDrawing2::init() {

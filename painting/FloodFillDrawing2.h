@@ -18,6 +18,9 @@ namespace engine {
 class Scene;
 }
 
+class FloodFillDrawing2;
+// Face painting's one drawing layer while it lives, null otherwise.
+extern FloodFillDrawing2* freeHand;
 // The tool of the face-paint canvas: 1 none, 2 texture, 3 eraser, 4 pencil, 5 brush, 6 crayon.
 extern int Selected_Brush;
 // The current touch drags the stencil: the canvas neither paints nor plays tool sounds.
@@ -34,6 +37,7 @@ class FloodFillDrawing2 : public engine::Layer {
     using Mask = PixelGrid<kMaskSize, kMaskSize>;
 
     static engine::Scene* scene();
+    ~FloodFillDrawing2() override;
     bool init() override;
 
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
