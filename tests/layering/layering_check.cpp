@@ -50,7 +50,7 @@ std::optional<int> layerNamed(std::string_view name) {
 
 // A source of a layer folder; tests/<layer>/ mirrors the layer it tests. Activity and app tests
 // stand with the app, since they check where the buttons lead; the test support, the host's
-// tests and the benchmarks may use every layer.
+// tests and the benchmarks may use every layer. The game's tests may also use the host.
 std::optional<Place> placeOf(const std::string& path) {
     std::vector<std::string> p = parts(path);
     bool test = !p.empty() && p[0] == "tests";
@@ -159,9 +159,12 @@ class Checker {
         if (!to) {
             return;
         }
+        // The game's tests run on the host, so they may use its tools (the asset manifest);
+        // the engine's may not.
+        bool harness = from.test && from.layer > 0 && !to->test && to->layer == kTop;
         if (to->test && !from.test) {
             fault(path, line, "includes the test file " + include);
-        } else if (to->layer > from.layer) {
+        } else if (to->layer > from.layer && !harness) {
             fault(path, line,
                   "includes " + include + ", a layer above its own (it may use " +
                       layersUpTo(from.layer) + ")");
