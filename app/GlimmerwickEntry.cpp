@@ -1,5 +1,6 @@
 #include "app/GlimmerwickEntry.h"
 
+#include "activities/tattoo_piercing/Peircing_Selection.h"
 #include "app/StartHook.h"
 #include "common/GameGlobals.h"
 #include "common/MakeoverLook.h"
@@ -83,6 +84,10 @@ void registerShell(engine::GameGlobals& g) {
     g.add("selectedPhase", &selectedPhase);
 }
 
+void registerActivities(engine::GameGlobals& g) {
+    g.add("PHASE_NO", &PHASE_NO);
+}
+
 }  // namespace
 
 void GlimmerwickEntry::startHook() {
@@ -92,6 +97,7 @@ void GlimmerwickEntry::startHook() {
 void GlimmerwickEntry::registerGlobals(engine::GameGlobals& globals) {
     registerLook(globals);
     registerShell(globals);
+    registerActivities(globals);
 }
 
 void GlimmerwickEntry::registerNatives(engine::NativeCallbacks& n) {
