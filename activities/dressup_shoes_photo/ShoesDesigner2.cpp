@@ -401,12 +401,14 @@ void ShoesDesigner2::goNext() {
 }
 
 void ShoesDesigner2::goPrevious() {
+    // Built first: its build switches input on, which leaving then switches off.
+    engine::Scene* first = ShoesDesigner::createScene();
     engine::AudioEngine::instance().stopAllEffects();
     shoes::playVoice(kOtherButtonSound);
     shoes::inputsOffForGood(touchListener_, keyListener_);
     PrenextCount = 1;
     TapEffect(previous_);
-    replaceWithRoundFade(1.0f, ShoesDesigner::createScene());
+    replaceWithRoundFade(1.0f, first);
 }
 
 // The painted pieces and the body alone, unsqueezed, on a clear window-sized picture. A failed

@@ -289,21 +289,25 @@ void ShoesDesigner3::goNext() {
     if (!ActivityList::ready(Activity::HairSalon, "ShoesDesigner3", kOtherButtonSound)) {
         return;
     }
+    // Built first: its build may switch input on, which leaving then switches off.
+    engine::Scene* salon = ActivityList::createScene(Activity::HairSalon);
     engine::AudioEngine::instance().stopAllEffects();
     shoes::playVoice(kOtherButtonSound);
     shoes::inputsOffForGood(touchListener_, keyListener_);
     PrenextCount = 2;
     TapEffect(next_);
-    replaceWithRoundFade(0.5f, Activity::HairSalon);
+    replaceWithRoundFade(0.5f, salon);
 }
 
 void ShoesDesigner3::goPrevious() {
+    // Built first: its build switches input on, which leaving then switches off.
+    engine::Scene* second = ShoesDesigner2::createScene();
     engine::AudioEngine::instance().stopAllEffects();
     shoes::playVoice(kOtherButtonSound);
     shoes::inputsOffForGood(touchListener_, keyListener_);
     PrenextCount = 1;
     TapEffect(previous_);
-    replaceWithRoundFade(0.5f, ShoesDesigner2::createScene());
+    replaceWithRoundFade(0.5f, second);
 }
 
 // Helpers nothing in the game calls
