@@ -312,4 +312,21 @@ TEST_F(ShoesDesigner2Test, PreviousWritesNothingAndReturnsToTheFirstStep) {
     EXPECT_EQ(first->variant(1), 1) << "a fresh visit";
 }
 
+// Helpers nothing in the game calls.
+TEST_F(ShoesDesigner2Test, TheUncalledInputSwitchesAndTapSound) {
+    SD2* v = start();
+    v->DisableTouch();
+    EXPECT_FALSE(v->touchListener()->isEnabled());
+    EXPECT_FALSE(dispatcher().isEnabled());
+    v->EnableTouch();
+    EXPECT_TRUE(dispatcher().isEnabled());
+    stepSeconds(1.0);
+    v->DisableKeyBack();
+    EXPECT_FALSE(v->keyListener()->isEnabled());
+    clearAudio();
+    v->Tap_Sound();
+    v->unsh_label_vocal();
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{kOtherButtonSound});
+}
+
 }  // namespace

@@ -313,4 +313,41 @@ TEST_F(ShoesDesigner3Test, PreviousReturnsToTheSecondStepUnderAHalfSecondFade) {
     EXPECT_NE(shelltest::shownLayer<ShoesDesigner2>(), nullptr);
 }
 
+// Members nothing in the game calls.
+TEST_F(ShoesDesigner3Test, TheUncalledResetIntroStopAndSecondAppreciation) {
+    SD3* v = start();
+    tapOn(v->pager().pageDown());
+    stepSeconds(0.5);
+    v->ResetPanel();
+    EXPECT_EQ(v->pager().page(), 0);
+    EXPECT_FLOAT_EQ(v->pager().button(0)->scale(), 1.0f);
+    EXPECT_FLOAT_EQ(v->pager().button(4)->scale(), 0.0f);
+    EXPECT_EQ(v->pager().pageUp()->opacity(), 150);
+    stepSeconds(1.5);
+    uint32_t introId = 0;
+    for (const engine::AudioCall& call : audio().calls()) {
+        if (call.call == "playEffect" && call.file == shoes::kStickerIntro) {
+            introId = call.id;
+        }
+    }
+    ASSERT_NE(introId, 0u);
+    clearAudio();
+    engine::Random expected = engine::Random::game();
+    v->AppritiationSound1();
+    ASSERT_FALSE(audio().calls().empty());
+    EXPECT_EQ(audio().calls().front().call, "stopEffect");
+    EXPECT_EQ(audio().calls().front().id, introId);
+    std::vector<std::string> want;
+    if (expected.arc4random() % 2 != 0) {
+        want.push_back(shoes::kOtherStickerLines[expected.arc4random() % 6]);
+    }
+    EXPECT_EQ(playedEffects(), want);
+    v->DisableTouch();
+    EXPECT_FALSE(dispatcher().isEnabled());
+    v->EnableTouch();
+    EXPECT_TRUE(dispatcher().isEnabled());
+    v->DisableKeyBack();
+    EXPECT_FALSE(v->keyListener()->isEnabled());
+}
+
 }  // namespace

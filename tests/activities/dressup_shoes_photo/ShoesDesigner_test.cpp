@@ -280,4 +280,21 @@ TEST_F(ShoesDesignerSingleVariantTest, StartsThatPiecesNextArrowSpent) {
     EXPECT_EQ(onDisk(), (std::vector<int>{1, 1, 0, 1}));
 }
 
+// Helpers nothing in the game calls.
+TEST_F(ShoesDesignerTest, TheUncalledInputSwitchesAndTapSound) {
+    ShoesDesigner* v = start();
+    v->DisableTouch();
+    EXPECT_FALSE(v->touchListener()->isEnabled());
+    EXPECT_FALSE(dispatcher().isEnabled());
+    v->EnableTouch();
+    EXPECT_TRUE(v->touchListener()->isEnabled());
+    EXPECT_TRUE(dispatcher().isEnabled());
+    stepSeconds(1.0);
+    v->DisableKeyBack();
+    EXPECT_FALSE(v->keyListener()->isEnabled());
+    clearAudio();
+    v->Tap_Sound();
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{kOtherButtonSound});
+}
+
 }  // namespace
