@@ -2,19 +2,24 @@
 
 #include "activities/dressup_shoes_photo/Dressup_View.h"
 #include "activities/dressup_shoes_photo/PhotoshootView.h"
-#include "activities/face_painting/PlayArea2.h"
 #include "activities/dressup_shoes_photo/ShoesDesigner.h"
+#include "activities/face_painting/PlayArea2.h"
 #include "activities/spa_makeup/MakeUpView.h"
+#include "activities/spa_makeup/SpaView.h"
 #include "activities/tattoo_piercing/Peircing_Selection.h"
 #include "app/LevelScreen.h"
 #include "common/ActivityList.h"
 
 void ActivityRegistry::registerAll() {
-    ActivityList::registerFactory(Activity::LevelScreen, &LevelScreen::createScene);
-    ActivityList::registerFactory(Activity::FacePainting, &PlayArea2::scene);
-    ActivityList::registerFactory(Activity::Piercing, &Peircing_Selection::createScene);
-    ActivityList::registerFactory(Activity::Shoes, &ShoesDesigner::createScene);
-    ActivityList::registerFactory(Activity::MakeUp, &MakeUpView::scene);
-    ActivityList::registerFactory(Activity::Dressup, &Dressup_View::scene);
-    ActivityList::registerFactory(Activity::Photoshoot, &PhotoshootView::createScene);
+  ActivityList::registerFactory(Activity::LevelScreen,
+                                &LevelScreen::createScene);
+  ActivityList::registerFactory(Activity::FacePainting, &PlayArea2::scene);
+  ActivityList::registerFactory(Activity::Piercing,
+                                &Peircing_Selection::createScene);
+  ActivityList::registerFactory(Activity::Shoes, &ShoesDesigner::createScene);
+  ActivityList::registerFactory(Activity::Spa, &SpaView::scene);
+  ActivityList::registerFactory(Activity::MakeUp, &MakeUpView::scene);
+  ActivityList::registerFactory(Activity::Dressup, &Dressup_View::scene);
+  ActivityList::registerFactory(Activity::Photoshoot,
+                                &PhotoshootView::createScene);
 }

@@ -8,7 +8,9 @@
 #include "activities/dressup_shoes_photo/Dressup_View.h"
 #include "activities/hair_salon/HairSalon.h"
 #include "activities/spa_makeup/MakeUpView.h"
+#include "activities/spa_makeup/SpaView.h"
 #include "app/SettingPanel.h"
+#include "common/ActivityList.h"
 #include "common/GameGlobals.h"
 #include "common/SceneFactory.h"
 #include "engine/audio/AudioEngine.h"
@@ -153,7 +155,7 @@ TEST_F(SettingPanelTest, PreviousAndNextStepThroughTheFourActivities) {
         {"next from makeup to dress-up", 3, Tag::kNext, 4, true, "dress-up"},
         {"previous from dress-up to makeup", 4, Tag::kPrevious, 3, true, "makeup"},
         {"previous from a number outside the four", 0, Tag::kPrevious, 0, true, nullptr},
-        {"previous to the spa, not built yet", 2, Tag::kPrevious, 2, false, nullptr},
+        {"previous from the hair salon to the spa", 2, Tag::kPrevious, 1, true, "spa"},
         {"next from the spa to the hair salon", 1, Tag::kNext, 2, true, "hair salon"},
     };
     for (const Step& s : table) {
@@ -184,6 +186,7 @@ TEST_F(SettingPanelTest, PreviousAndNextStepThroughTheFourActivities) {
         EXPECT_FLOAT_EQ(fade->duration(), 1.5f);
         const std::string opens = s.opens;
         engine::Scene* incoming = fade->incomingScene();
+        EXPECT_EQ(shelltest::layerOf<SpaView>(incoming) != nullptr, opens == "spa");
         EXPECT_EQ(shelltest::layerOf<HairSalon>(incoming) != nullptr, opens == "hair salon");
         EXPECT_EQ(shelltest::layerOf<MakeUpView>(incoming) != nullptr, opens == "makeup");
         EXPECT_EQ(shelltest::layerOf<Dressup_View>(incoming) != nullptr, opens == "dress-up");
@@ -210,6 +213,7 @@ TEST_F(SettingPanelTest, AfterOneStepBothGuardsHoldForGood) {
 }
 
 TEST_F(SettingPanelTest, AStepToAnActivityNotBuiltYetOnlySaysSo) {
+    ActivityList::registerFactory(Activity::Spa, nullptr);
     panel_->setSettingPanel(true, true, 0);
     whichLevel = 2;
     panel_->ActionOnSettingPanel(panel_->item(Tag::kPrevious));

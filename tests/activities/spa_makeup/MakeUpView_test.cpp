@@ -7,6 +7,7 @@
 
 #include "activities/dressup_shoes_photo/Dressup_View.h"
 #include "app/LevelScreen.h"
+#include "common/ActivityList.h"
 #include "common/DesignScale.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -311,7 +312,8 @@ TEST_F(MakeUpViewTest, ACancelledTouchPutsTheLensesBack) {
     EXPECT_EQ(tempPhase3, 1);
 }
 
-TEST_F(MakeUpViewTest, PreviousOnlyAnswersUntilTheSpaExists) {
+TEST_F(MakeUpViewTest, PreviousOnlyAnswersWhileTheSpaIsNotBuilt) {
+    ActivityList::registerFactory(Activity::Spa, nullptr);
     MakeUpView* v = startUnlocked();
     engine::Log::clear();
     clearAudio();
