@@ -11,15 +11,12 @@
 #include "common/ActivityList.h"
 
 void ActivityRegistry::registerAll() {
-  ActivityList::registerFactory(Activity::LevelScreen,
-                                &LevelScreen::createScene);
-  ActivityList::registerFactory(Activity::FacePainting, &PlayArea2::scene);
-  ActivityList::registerFactory(Activity::Piercing,
-                                &Peircing_Selection::createScene);
-  ActivityList::registerFactory(Activity::Shoes, &ShoesDesigner::createScene);
-  ActivityList::registerFactory(Activity::Spa, &SpaView::scene);
-  ActivityList::registerFactory(Activity::MakeUp, &MakeUpView::scene);
-  ActivityList::registerFactory(Activity::Dressup, &Dressup_View::scene);
-  ActivityList::registerFactory(Activity::Photoshoot,
-                                &PhotoshootView::createScene);
+    ActivityList::registerFactory(Activity::LevelScreen, &LevelScreen::createScene);
+    ActivityList::registerFactory(Activity::FacePainting, &PlayArea2::scene);
+    ActivityList::registerFactory(Activity::Piercing, &Peircing_Selection::createScene);
+    ActivityList::registerFactory(Activity::Shoes, &ShoesDesigner::createScene);
+    ActivityList::registerFactory(Activity::Spa, &SpaView::scene);
+    ActivityList::registerFactory(Activity::MakeUp, &MakeUpView::scene);
+    ActivityList::registerFactory(Activity::Dressup, &Dressup_View::scene);
+    ActivityList::registerFactory(Activity::Photoshoot, &PhotoshootView::createScene);
 }
