@@ -95,12 +95,9 @@ void GameApp::resetSkeletonCacheKeys() {
             engine::log("SpineResetData %lld: stopped after %lld passes", bound, passes);
             break;
         }
-        std::string flag = "SpineDataFlag_" + settings.getString(std::to_string(k));
-        // Rewriting a flag that is already false would only rewrite the same file.
-        if (settings.text(flag) != "false") {
-            settings.setBool(flag, false);
-            settings.flush();
-        }
+        // The flush below writes every flag at once: one write of the store per pass would
+        // stall a start whose stored bound is large.
+        settings.setBool("SpineDataFlag_" + settings.getString(std::to_string(k)), false);
         ++passes;
         bound = settings.getInt("SpineResetData");
     }

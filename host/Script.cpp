@@ -1,6 +1,8 @@
 #include "host/Script.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -9,6 +11,9 @@
 namespace host {
 
 namespace {
+
+constexpr int kMaxSeconds = 3600;
+constexpr int kMaxCoordinate = 100000;
 
 struct Shape {
     int numbers = 0;    // how many numbers follow
@@ -99,6 +104,36 @@ bool parseNumbers(std::string_view rest, int count, std::vector<double>* numbers
     return static_cast<int>(numbers->size()) == count;
 }
 
+// Bounds on what a script may ask for, so that no number becomes a hang or an undefined cast:
+// the duration (wait, and the last number of drag and pinch) and the coordinates.
+std::string outOfRange(const std::string& verb, const std::vector<double>& numbers) {
+    const bool timed = verb == "wait" || verb == "drag" || verb == "pinch";
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const double value = numbers[i];
+        if (timed && i + 1 == numbers.size()) {
+            if (value < 0 || value > kMaxSeconds) {
+                return verb + " takes seconds from 0 to " + std::to_string(kMaxSeconds);
+            }
+        } else if (std::fabs(value) > kMaxCoordinate) {
+            return verb + " takes coordinates from -" + std::to_string(kMaxCoordinate) + " to " +
+                   std::to_string(kMaxCoordinate);
+        }
+    }
+    return {};
+}
+
+// A seed is a whole decimal number that fits 64 bits unsigned; nothing else is rounded into one.
+bool parseSeed(std::string_view rest, uint64_t* seed) {
+    auto word = nextWord(rest);
+    if (!word || !trim(rest).empty() || word->empty() ||
+        word->find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    errno = 0;
+    *seed = std::strtoull(word->c_str(), nullptr, 10);
+    return errno == 0;
+}
+
 std::string parseExpect(std::string_view rest, ScriptCommand* command) {
     auto form = nextWord(rest);
     auto found = form ? expectForms().find(*form) : expectForms().end();
@@ -148,11 +183,16 @@ std::string parseCommand(std::string_view rest, ScriptCommand* command) {
         command->text = unquote(trim(rest));
         return command->text.empty() && verb != "type" ? verb + " needs a file name" : "";
     }
+    if (verb == "seed") {
+        return parseSeed(rest, &command->seed)
+                   ? ""
+                   : "seed takes a whole number from 0 to " + std::to_string(UINT64_MAX);
+    }
     int count = shape->second.numbers;
     if (!parseNumbers(rest, count, &command->numbers)) {
         return verb + " takes " + std::to_string(count) + " number(s)";
     }
-    return {};
+    return outOfRange(verb, command->numbers);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ struct ScriptCommand {
     int line = 0;
     std::string verb;                // wait, tap, drag, pinch, key, type, native, expect, ...
     std::string form;                // key: back/return; expect: scene, setting, global, ...
-    std::vector<double> numbers;     // wait, tap, drag, pinch, seed
+    std::vector<double> numbers;     // wait, tap, drag, pinch (seconds at most an hour)
+    uint64_t seed = 0;               // seed
     std::vector<std::string> words;  // native NAME ARGS; expect setting/global KEY VALUE
     std::string text;                // type, shot, dump, and the one-argument expects
 };

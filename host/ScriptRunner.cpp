@@ -109,7 +109,7 @@ std::string ScriptRunner::execute(const ScriptCommand& command, int* status) {
     } else if (verb == "foreground") {
         host_.foreground();
     } else if (verb == "seed") {
-        host_.reseed(static_cast<uint64_t>(n[0]));
+        host_.reseed(command.seed);
     } else if (verb == "native") {
         engine::NativeArgs args(
             std::vector<std::string>(command.words.begin() + 1, command.words.end()));

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "engine/base/Log.h"
@@ -34,6 +35,26 @@ void showMessageBox(const char* text) {
     }
 }
 
+// Texts come from outside the library. One longer than any path or number, or with a NUL byte
+// inside (which the C calls behind them would cut short), is refused whole with one line.
+bool acceptedText(const char* callback, const std::string& text) {
+    constexpr size_t kMaxTextBytes = 4096;
+    if (text.size() <= kMaxTextBytes && text.find('\0') == std::string::npos) {
+        return true;
+    }
+    engine::log("%s: text argument of %zu bytes refused (too long or holding a NUL byte)", callback,
+                text.size());
+    return false;
+}
+
+// A mounted pack is a folder with at least one file in it; anything else would leave every
+// later picture unfound.
+bool holdsPack(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(dir, error);
+    return !error && entries != std::filesystem::directory_iterator();
+}
+
 // The standard decimal conversion, clamped to the int range.
 long parseNumber(const std::string& text) {
     long n = std::strtol(text.c_str(), nullptr, 10);
@@ -49,6 +70,9 @@ long parseNumber(const std::string& text) {
 }  // namespace
 
 void PlatformNatives::getMorePath(const std::string& path) {
+    if (!acceptedText("getMorePath", path)) {
+        return;
+    }
     MoreAppPath.set(path);
     engine::log("MoreAppBTNImgPath : %s", path.c_str());
     engine::log("img Path 1");
@@ -95,6 +119,9 @@ std::string PlatformNatives::GetAccessModifier() {
 }
 
 void PlatformNatives::ScaleMyView(const std::string& number) {
+    if (!acceptedText("ScaleMyView", number)) {
+        return;
+    }
     // n + 1 in floating point, so the largest int does not overflow.
     ScalePixels = static_cast<float>(static_cast<double>(parseNumber(number)) + 1.0);
     onMainLoop([] {
@@ -105,7 +132,15 @@ void PlatformNatives::ScaleMyView(const std::string& number) {
 }
 
 void PlatformNatives::getMountFilePath(const std::string& folder) {
+    if (!acceptedText("getMountFilePath", folder)) {
+        return;
+    }
     onMainLoop([dir = folder + "/Vek"] {
+        if (!holdsPack(dir)) {
+            engine::log("getMountFilePath : no asset pack in %s; the search path is kept",
+                        dir.c_str());
+            return;
+        }
         engine::Files::instance().setSearchPaths({dir});
         engine::log("getMountFilePath  1: %s", dir.c_str());
         engine::SettingsStore& store = engine::SettingsStore::instance();

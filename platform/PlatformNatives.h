@@ -6,7 +6,8 @@
 // platform declares them. The platform may call them from any thread: values land in atomics
 // or under a lock at once; whatever touches the director, a scene, the search paths or the
 // settings store runs at the start of the next frame on the main loop. A bool byte counts as
-// true when it is not 0.
+// true when it is not 0. A text argument over 4096 bytes or holding a NUL byte is refused with
+// one log line, changing nothing; so is a mount folder whose "Vek" folder is missing or empty.
 class PlatformNatives {
   public:
     // The JNI bridge class.

@@ -49,6 +49,9 @@ class VekScroll : public engine::Layer {
     float halfLengthDown() const { return halfDown_; }
 
   private:
+    // The layer's own init() stays reachable but is not the strip's way in.
+    using engine::Layer::init;
+
     void moveMenu(float duration, engine::Vec2 to);
     // The strip's extent across its axis around the anchor, half an item (`reach` 0.5) or a
     // whole item (`reach` 1) each way.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,19 @@ class GameAppTest : public shelltest::ShellFixture {
         reopenSettings();
         engine::Director::instance().reset();
         launch();
+    }
+    // Launches on the store as it is on disk while every write of it fails: each failed write
+    // logs one line, so the lines count the writes of the launch.
+    size_t storeWritesOfALaunch() {
+        reopenSettings();
+        (void)store();  // loaded now, before the temporary file's name is blocked
+        const std::string blocked = writable().path() + "settings.store.tmp";
+        std::filesystem::create_directory(blocked);
+        engine::Log::clear();
+        engine::Director::instance().reset();
+        launch();
+        std::filesystem::remove(blocked);
+        return engine::Log::count("Settings store: cannot write");
     }
 };
 
@@ -129,6 +143,33 @@ TEST_F(GameAppTest, HugeStoredBoundIsCutShort) {
     EXPECT_EQ(engine::Log::count("stopped after 10000 passes"), 1u);
     EXPECT_EQ(store().text("SpineDataFlag_"), "false");
     EXPECT_EQ(store().text("SpineResetData"), "1000");
+}
+
+TEST_F(GameAppTest, ADamagedSkeletonBoundWritesTheStoreOnce) {
+    store().setInt("SpineResetData", 1000);
+    ASSERT_TRUE(store().flush());
+    const size_t usual = storeWritesOfALaunch();
+
+    // The largest bound and ten thousand numbered keys, each naming its own flag.
+    store().setInt("SpineResetData", INT_MAX);
+    for (int k = 1000; k < 11000; ++k) {
+        store().setString(std::to_string(k), "item" + std::to_string(k));
+    }
+    store().setString("unrelated", "kept");
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(storeWritesOfALaunch(), usual);
+    EXPECT_EQ(engine::Log::count("stopped after 10000 passes"), 1u);
+
+    // Written for real, the store holds what one write per pass would have left.
+    relaunch();
+    reopenSettings();
+    for (int k = 1000; k < 11000; ++k) {
+        ASSERT_EQ(store().text("SpineDataFlag_item" + std::to_string(k)), "false") << k;
+        ASSERT_EQ(store().text(std::to_string(k)), "item" + std::to_string(k)) << k;
+    }
+    EXPECT_EQ(store().text("unrelated"), "kept");
+    EXPECT_EQ(store().text("SpineResetData"), "1000");
+    EXPECT_EQ(store().text("SpineIndex"), "1");
 }
 
 TEST_F(GameAppTest, LanguageRuleAndWhatThePlatformIsTold) {

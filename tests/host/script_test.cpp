@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "host/Script.h"
@@ -26,7 +27,7 @@ TEST(Script, ParsesEveryCommandShape) {
     EXPECT_EQ(only("key return").form, "return");
     EXPECT_EQ(only("type Hello  world ").text, "Hello  world");
     EXPECT_EQ(only("background").verb, "background");
-    EXPECT_EQ(only("seed 42").numbers, (std::vector<double>{42}));
+    EXPECT_EQ(only("seed 42").seed, 42u);
     EXPECT_EQ(only("shot title.png").text, "title.png");
 
     auto native = only("native getMorePath \"/tmp/more apps.png\"");
@@ -70,12 +71,39 @@ TEST(Script, ErrorsNameTheLine) {
         {"expect setting\n", "line 1: expect setting needs a name and a value"},
         {"native\n", "line 1: native needs a callback name"},
         {"shot\n", "line 1: shot needs a file name"},
+        // Numbers that would hang the run or be cast out of range.
+        {"tap 1 2\nwait 1e12\n", "line 2: wait takes seconds from 0 to 3600"},
+        {"wait 3600.5\n", "line 1: wait takes seconds from 0 to 3600"},
+        {"wait -1\n", "line 1: wait takes seconds from 0 to 3600"},
+        {"wait inf\n", "line 1: wait takes 1 number(s)"},
+        {"wait nan\n", "line 1: wait takes 1 number(s)"},
+        {"drag 1 2 3 4 1e9\n", "line 1: drag takes seconds from 0 to 3600"},
+        {"drag 1 2 3 4 -0.5\n", "line 1: drag takes seconds from 0 to 3600"},
+        {"pinch 1 2 3 4 5 6 7 8 7200\n", "line 1: pinch takes seconds from 0 to 3600"},
+        {"tap 1e300 2\n", "line 1: tap takes coordinates from -100000 to 100000"},
+        {"drag 1 -1e39 3 4 1\n", "line 1: drag takes coordinates from -100000 to 100000"},
+        {"seed -1\n", "line 1: seed takes a whole number from 0 to 18446744073709551615"},
+        {"seed 1e308\n", "line 1: seed takes a whole number from 0 to 18446744073709551615"},
+        {"seed 18446744073709551616\n",
+         "line 1: seed takes a whole number from 0 to 18446744073709551615"},
+        {"seed 1.5\n", "line 1: seed takes a whole number from 0 to 18446744073709551615"},
+        {"seed\n", "line 1: seed takes a whole number from 0 to 18446744073709551615"},
+        {"seed 1 2\n", "line 1: seed takes a whole number from 0 to 18446744073709551615"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(host::Script::parse(c.source, &error)) << c.source;
         EXPECT_EQ(error, c.message);
     }
+}
+
+TEST(Script, NumbersAtTheirBoundsAreKept) {
+    EXPECT_EQ(only("wait 3600").numbers, (std::vector<double>{3600}));
+    EXPECT_EQ(only("wait 0").numbers, (std::vector<double>{0}));
+    EXPECT_EQ(only("drag -100000 0 100000 1024 3600").numbers.back(), 3600);
+    EXPECT_EQ(only("tap -5 1030").numbers, (std::vector<double>{-5, 1030}));
+    EXPECT_EQ(only("seed 0").seed, 0u);
+    EXPECT_EQ(only("seed 18446744073709551615").seed, UINT64_MAX);
 }
 
 }  // namespace

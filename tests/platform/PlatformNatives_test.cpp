@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cctype>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/PlatformNatives.h"
 #include "platform/demoClass.h"
 #include "support/ShellFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -114,6 +117,78 @@ TEST_F(PlatformNativesTest, MountFolderBecomesTheOnlySearchPath) {
     EXPECT_TRUE(store().getBool("isObbLoaded"));
     EXPECT_TRUE(engine::Log::contains("getMountFilePath  1: " + folder + "/Vek"));
     EXPECT_TRUE(engine::Log::contains("getMountFilePath : " + folder + "/Vek"));
+}
+
+// A folder without the pack would leave every later picture unfound: the old path stays.
+TEST_F(PlatformNativesTest, MountFolderWithoutThePackKeepsTheSearchPath) {
+    test::TempFolder mount;
+    std::filesystem::create_directories(mount.path() + "empty/Vek");
+    mount.write("file/Vek", "not a folder");
+    struct Case {
+        const char* name;
+        std::string folder;
+    } cases[] = {
+        {"empty text", ""},
+        {"missing folder", mount.path() + "missing"},
+        {"empty pack folder", mount.path() + "empty"},
+        {"a file named Vek", mount.path() + "file"},
+    };
+    engine::Files& files = engine::Files::instance();
+    const std::vector<std::string> before = files.searchPaths();
+    for (const Case& c : cases) {
+        engine::Log::clear();
+        store().remove("isObbLoaded");
+        Natives::getMountFilePath(c.folder);
+        stepFrames(1);
+        EXPECT_EQ(files.searchPaths(), before) << c.name;
+        EXPECT_EQ(store().text("isObbLoaded"), std::nullopt) << c.name;
+        EXPECT_EQ(engine::Log::count("getMountFilePath : no asset pack in " + c.folder +
+                                     "/Vek; the search path is kept"),
+                  1u)
+            << c.name;
+        EXPECT_EQ(engine::Log::count("getMountFilePath"), 1u) << c.name;
+    }
+    // A pack that holds a file is taken.
+    mount.write("valid/Vek/Splash.png", "x");
+    Natives::getMountFilePath(mount.path() + "valid");
+    stepFrames(1);
+    EXPECT_EQ(files.searchPaths(), (std::vector<std::string>{mount.path() + "valid/Vek/"}));
+    EXPECT_TRUE(store().getBool("isObbLoaded"));
+}
+
+TEST_F(PlatformNativesTest, OverlongTextsAndTextsWithANulByteChangeNothing) {
+    Natives::getMorePath("/sdcard/more.png");
+    Natives::ScaleMyView("90");
+    stepFrames(1);
+    const std::vector<std::string> paths = engine::Files::instance().searchPaths();
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a NUL byte", std::string("/sdcard/x\0/../../etc", 21)},
+        {"over 4096 bytes", std::string(4097, '9')},
+    };
+    for (const Case& c : cases) {
+        engine::Log::clear();
+        Natives::getMorePath(c.text);
+        Natives::ScaleMyView(c.text);
+        Natives::getMountFilePath(c.text);
+        stepFrames(1);
+        EXPECT_EQ(MoreAppPath.get(), "/sdcard/more.png") << c.name;
+        EXPECT_EQ(ScalePixels.load(), 91.0f) << c.name;
+        EXPECT_EQ(engine::Files::instance().searchPaths(), paths) << c.name;
+        for (const char* callback : {"getMorePath: ", "ScaleMyView: ", "getMountFilePath: "}) {
+            EXPECT_EQ(engine::Log::count(std::string(callback) + "text argument of " +
+                                         std::to_string(c.text.size()) +
+                                         " bytes refused (too long or holding a NUL byte)"),
+                      1u)
+                << c.name << " " << callback;
+        }
+        EXPECT_EQ(engine::Log::count("refused"), 3u) << c.name;
+    }
+    // 4096 bytes is still a text.
+    Natives::getMorePath(std::string(4096, 'a'));
+    EXPECT_EQ(MoreAppPath.get().size(), 4096u);
 }
 
 TEST_F(PlatformNativesTest, BoolBytesAndPaths) {
