@@ -77,6 +77,10 @@ TEST_F(PeircingSelectionTest, BuildsTheCarouselOnCardOne) {
 
 TEST_F(PeircingSelectionTest, ArrowsAndTitleFollowTheCard) {
     start();
+    // The hidden previous arrow takes no tap on card 1.
+    clearAudio();
+    tapPreviousArrow();
+    EXPECT_TRUE(playedEffects().empty());
     struct Row {
         bool previous;
         bool next;

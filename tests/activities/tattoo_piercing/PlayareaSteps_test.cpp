@@ -140,6 +140,32 @@ TEST_F(PlayareaStepsTest, CottonSpotOrders) {
     }
 }
 
+TEST_F(PlayareaStepsTest, OverlappingSpotsLetTheFirstMatchingRuleWin) {
+    startKind(1);
+    // Spots 80 x 80: each centre also lies in its neighbours' boxes.
+    for (int spot = 1; spot <= 4; ++spot) {
+        view()->cottonSpot(spot)->setScale(80.0f / 24.0f);
+    }
+    doMarker();
+    down(at(view()->toolIcon(kTweezers)));
+    moveTo(bowlFinger());
+    for (int spot = 1; spot <= 4; ++spot) {
+        moveTo(cottonFinger(spotAt(spot)));
+    }
+    // Spot 2's centre lies in spot 1's box and spot 4's too, so rule 1 took them; spot 3's
+    // centre lies in spot 2's box, so rule 2 took it. Spot 3 is never reached.
+    EXPECT_TRUE(view()->cottonSpots().spot2);
+    EXPECT_FALSE(view()->cottonSpots().spot3);
+    EXPECT_EQ(view()->currentTool(), kTweezers);
+    // Each spot's far side lies outside the earlier spots' boxes.
+    const Vec2 farSides[4] = {{-50, 0}, {20, 50}, {50, -20}, {-20, -50}};
+    for (Vec2 side : farSides) {
+        moveTo(cottonFinger(dotAt() + side));
+    }
+    EXPECT_EQ(view()->currentTool(), kClamp);
+    up(cottonFinger(dotAt() + farSides[3]));
+}
+
 TEST_F(PlayareaStepsTest, ReleasingAfterSpotTwoKeepsTheProgress) {
     startKind(3);
     doMarker();

@@ -5,10 +5,12 @@
 #include "engine/base/Log.h"
 #include "engine/director/FadeTransition.h"
 #include "engine/events/KeyListener.h"
+#include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
 #include "support/SceneProbe.h"
+#include "support/TempFolder.h"
 #include "tests/activities/tattoo_piercing/PlayareaFixture.h"
 #include "toolkit/TransitionRoundFade.h"
 
@@ -272,6 +274,52 @@ TEST_F(PlayareaTest, UnusedHelpers) {
     stepSeconds(1.1);
     view()->DisableKeyBack();
     EXPECT_FALSE(view()->keyListener()->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A pack without a single picture: both scenes build, take touches and leave without a crash.
+class PlayareaEmptyPackTest : public PlayareaFixture {
+  protected:
+    void SetUp() override {
+        PlayareaFixture::SetUp();
+        engine::Files::instance().setSearchPaths({empty_.path()});
+    }
+    test::TempFolder empty_;
+};
+
+TEST_F(PlayareaEmptyPackTest, EveryKindBuildsAndPlaysWithoutPictures) {
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        startKind(kind);
+        ASSERT_NE(view(), nullptr);
+        EXPECT_EQ(view()->dot(), nullptr);
+        EXPECT_EQ(view()->toolIcon(kMarker), nullptr);
+        tapLayerPoint(Vec2(70, 80));
+        down(Vec2(300, 600));
+        moveTo(Vec2(200, 600));
+        up(Vec2(200, 600));
+        view()->Setup_Decorate();
+        tapLayerPoint(Vec2(60, 500));
+        tapLayerPoint(Vec2(70, 80));
+        stepSeconds(0.5);
+        EXPECT_TRUE(view()->isDecorating());
+    }
+}
+
+TEST_F(PlayareaEmptyPackTest, TheCarouselBuildsWithoutPictures) {
+    engine::Director::instance().replaceScene(Peircing_Selection::createScene());
+    stepFrames(1);
+    auto* carousel = shelltest::shownLayer<Peircing_Selection>();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->card(1), nullptr);
+    tapAt(Vec2(384, 571.2f));
+    tapAt(Vec2(680, 544.8f));
+    stepSeconds(1.2);
+    EXPECT_EQ(PHASE_NO, 0);
+    EXPECT_NE(shelltest::shownLayer<Peircing_Selection>(), nullptr);
 }
 
 }  // namespace
