@@ -183,11 +183,12 @@ void ShoesDesigner2::addLabels() {
         if (!line) {
             continue;
         }
-        reorderChild(line, kOutlineZ);
         if (body) {
+            reorderChild(line, kOutlineZ);
             continue;
         }
         if (shown_[t]) {
+            reorderChild(line, kOutlineZ);
             line->setVisible(false);
             line->runAction(engine::Forever::create(engine::Sequence::create(
                 {engine::FadeIn::create(1.0f), engine::FadeOut::create(1.0f)})));
