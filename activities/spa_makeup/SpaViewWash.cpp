@@ -132,8 +132,10 @@ void SpaView::moveSoap() {
     setZ(soapIcons_[1], 100);
     place(soap_, touchPoint + Vec2(0, 60));
     setZ(soap_, 60);
-    if (soap_ && foam_) {
+    if (soap_) {
         place(bubbles_, soap_->position());
+    }
+    if (soap_ && foam_) {
         // The soap's place on the face, with the layout offset added back.
         const Vec2 test = characterLayer_->toNodeSpace(toWorldSpace(soap_->position())) +
                           Vec2(0, static_cast<float>(I5_Height));

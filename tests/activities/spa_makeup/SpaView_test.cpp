@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -421,6 +422,56 @@ TEST_F(SpaViewTest, MembersNothingCallsDoWhatTheySay) {
         EXPECT_NE(std::find(spa::appreciationLines().begin(), spa::appreciationLines().end(), line),
                   spa::appreciationLines().end());
     }
+}
+
+TEST_F(SpaViewTest, WithoutItsFaceAndToolPicturesEveryToolStillTakesAndLetsGo) {
+    std::set<std::string> missing;
+    for (const char* file : spa::allPictures()) {
+        missing.insert(file);
+    }
+    for (const char* file : spa::allParticles()) {
+        missing.insert(file);
+    }
+    // The tray, its arrows and the buttons stay, so every tool can still be picked.
+    const spa::TrayIcons& t = spa::trayIcons();
+    for (const char* kept :
+         {t.soap[2].picture, t.showers[0].picture, t.towels[0].picture, t.blueCream[1].picture,
+          t.greenCream[1].picture, t.tweezers.picture, t.plates[1].picture, t.steamer.picture,
+          t.powder[1].picture, spa::kRemoverIcon, spa::kLeftArrow, spa::kRightArrow,
+          spa::kNextButton}) {
+        missing.erase(kept);
+    }
+    withoutFiles(missing);
+    SpaView* v = startOpen();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->blueMask(), nullptr);
+    EXPECT_EQ(v->openEyes(), nullptr);
+    EXPECT_EQ(v->homeButton(), nullptr);
+    const std::vector<std::pair<int, std::function<engine::Node*()>>> icons = {
+        {0, [] { return view()->soapIcon(3); }},    {0, [] { return view()->showerIcon(0); }},
+        {0, [] { return view()->towelIcon(0); }},   {1, [] { return view()->blueCreamIcon(); }},
+        {1, [] { return view()->showerIcon(1); }},  {2, [] { return view()->greenCreamIcon(); }},
+        {2, [] { return view()->showerIcon(2); }},  {3, [] { return view()->removerIcon(); }},
+        {3, [] { return view()->tweezersIcon(); }}, {4, [] { return view()->plate(2); }},
+        {4, [] { return view()->showerIcon(3); }},  {5, [] { return view()->steamerIcon(); }},
+        {5, [] { return view()->towelIcon(4); }},   {6, [] { return view()->powderIcon(); }},
+    };
+    for (const auto& [page, icon] : icons) {
+        toPage(page);
+        stepSeconds(0.5);
+        icon()->setOpacity(255);
+        press(icon());
+        EXPECT_TRUE(played("Tap Button.mp3"));
+        for (Vec2 at : {Vec2(380, 300), Vec2(300, 500), Vec2(450, 420)}) {
+            rub(at, 3);
+        }
+        lift();
+        clearAudio();
+        stepSeconds(2.5);
+    }
+    tapOn(v->nextButton());
+    stepSeconds(0.7);
+    EXPECT_NE(shelltest::shownLayer<MakeUpView>(), nullptr);
 }
 
 TEST_F(SpaViewTest, TheBackKeyDoesNothing) {
