@@ -171,6 +171,16 @@ TEST_F(PeircingSelectionTest, APickOpensTheProcedureAfterOneSecondWithoutATransi
     EXPECT_TRUE(engine::AudioEngine::instance().played("Tap Button.mp3"));
 }
 
+TEST_F(PeircingSelectionTest, TheProcedureGetsInputEvenWithoutTheCarouselsOwnSwitchBack) {
+    start();
+    tapCentre();
+    // Without the 1 s action that switches the dispatcher back on, the change itself does.
+    view()->stopAllActions();
+    stepSeconds(1.05);
+    ASSERT_NE(shelltest::shownLayer<Playarea>(), nullptr);
+    EXPECT_TRUE(dispatcher().isEnabled());
+}
+
 TEST_F(PeircingSelectionTest, ThePickKeepsTheSceneBusyForTwoSeconds) {
     start();
     tapCentre();
