@@ -6,6 +6,7 @@
 
 #include "activities/dressup_shoes_photo/ShoesDesigner.h"
 #include "activities/dressup_shoes_photo/ShoesDesigner2.h"
+#include "activities/dressup_shoes_photo/ShoesDesigner3.h"
 #include "activities/dressup_shoes_photo/ShoesDesignerTables.h"
 #include "app/LevelScreen.h"
 #include "common/EffectHelpers.h"
@@ -295,6 +296,30 @@ TEST_F(ShoesDesignerTest, TheUncalledInputSwitchesAndTapSound) {
     clearAudio();
     v->Tap_Sound();
     EXPECT_EQ(playedEffects(), std::vector<std::string>{kOtherButtonSound});
+}
+
+// A pack without any picture: every step builds, takes taps and drags and leaves by next.
+TEST_F(ShoesDesignerTest, EveryStepWorksWithoutItsPictures) {
+    test::TempFolder empty;
+    engine::Files::instance().setSearchPaths({empty.path()});
+    const std::vector<Vec2> points = {{384, 512}, {505, 351}, {309, 88},  {700, 805},
+                                      {529, 535}, {250, 98},  {718, 1102}};
+    auto poke = [&](engine::Layer* layer) {
+        ASSERT_NE(layer, nullptr);
+        for (Vec2 p : points) {
+            tapAt(layer->toWorldSpace(p));
+        }
+        dragStraight(layer->toWorldSpace(Vec2(300, 650)), layer->toWorldSpace(Vec2(500, 650)), 5);
+    };
+    start();
+    poke(view());
+    engine::Director::instance().replaceScene(ShoesDesigner2::createScene());
+    stepFrames(2);
+    poke(shelltest::shownLayer<ShoesDesigner2>());
+    engine::Director::instance().replaceScene(ShoesDesigner3::createScene());
+    stepFrames(2);
+    poke(shelltest::shownLayer<ShoesDesigner3>());
+    stepSeconds(2.0);
 }
 
 }  // namespace
