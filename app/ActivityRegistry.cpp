@@ -7,12 +7,14 @@
 #include "activities/spa_makeup/MakeUpView.h"
 #include "activities/spa_makeup/SpaView.h"
 #include "activities/tattoo_piercing/Peircing_Selection.h"
+#include "activities/tattoo_piercing/TattooDrawScene.h"
 #include "app/LevelScreen.h"
 #include "common/ActivityList.h"
 
 void ActivityRegistry::registerAll() {
     ActivityList::registerFactory(Activity::LevelScreen, &LevelScreen::createScene);
     ActivityList::registerFactory(Activity::FacePainting, &PlayArea2::scene);
+    ActivityList::registerFactory(Activity::Tattoo, &TattooDrawScene::scene);
     ActivityList::registerFactory(Activity::Piercing, &Peircing_Selection::createScene);
     ActivityList::registerFactory(Activity::Shoes, &ShoesDesigner::createScene);
     ActivityList::registerFactory(Activity::Spa, &SpaView::scene);

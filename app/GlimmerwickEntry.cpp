@@ -1,6 +1,9 @@
 #include "app/GlimmerwickEntry.h"
 
+#include <string>
+
 #include "activities/tattoo_piercing/Peircing_Selection.h"
+#include "activities/tattoo_piercing/TattooDrawScene.h"
 #include "app/StartHook.h"
 #include "common/GameGlobals.h"
 #include "common/MakeoverLook.h"
@@ -88,6 +91,18 @@ void registerActivities(engine::GameGlobals& g) {
     g.add("PHASE_NO", &PHASE_NO);
 }
 
+void registerTattoo(engine::GameGlobals& g) {
+    // The running tattoo studio's mode and tool, 0 while no studio is shown.
+    g.add("TattooMode", [] {
+        const TattooDrawScene* studio = TattooDrawScene::shown();
+        return std::to_string(studio ? studio->mode() : 0);
+    });
+    g.add("TattooTool", [] {
+        const TattooDrawScene* studio = TattooDrawScene::shown();
+        return std::to_string(studio ? studio->tool() : 0);
+    });
+}
+
 }  // namespace
 
 void GlimmerwickEntry::startHook() {
@@ -97,6 +112,7 @@ void GlimmerwickEntry::startHook() {
 void GlimmerwickEntry::registerGlobals(engine::GameGlobals& globals) {
     registerLook(globals);
     registerShell(globals);
+    registerTattoo(globals);
     registerActivities(globals);
 }
 
