@@ -4,6 +4,7 @@
 #include "activities/dressup_shoes_photo/PhotoshootView.h"
 #include "activities/dressup_shoes_photo/ShoesDesigner.h"
 #include "activities/face_painting/PlayArea2.h"
+#include "activities/hair_salon/HairSalon.h"
 #include "activities/spa_makeup/MakeUpView.h"
 #include "activities/spa_makeup/SpaView.h"
 #include "activities/tattoo_piercing/Peircing_Selection.h"
@@ -17,6 +18,7 @@ void ActivityRegistry::registerAll() {
     ActivityList::registerFactory(Activity::Tattoo, &TattooDrawScene::scene);
     ActivityList::registerFactory(Activity::Piercing, &Peircing_Selection::createScene);
     ActivityList::registerFactory(Activity::Shoes, &ShoesDesigner::createScene);
+    ActivityList::registerFactory(Activity::HairSalon, &HairSalon::scene);
     ActivityList::registerFactory(Activity::Spa, &SpaView::scene);
     ActivityList::registerFactory(Activity::MakeUp, &MakeUpView::scene);
     ActivityList::registerFactory(Activity::Dressup, &Dressup_View::scene);

@@ -69,8 +69,30 @@ class HairSalon : public engine::Layer, public ShareCaptureHost {
     void ShowHint(float dt);
     void ParticleOnHint();
 
+    // Voice lines and completion.
+    void RandomAppriciation();
+    void LevelDone(float dt);
+
+    // The tools, each given the touch point in the layer's space.
+    void Shampoo_Method(engine::Vec2 point);
+    void Towel_Method(engine::Vec2 point);
+    void Shower_Method(engine::Vec2 point);
     // Turns every present strand away from the point; front strands nearer it draw on top.
     void BlowerMethod(engine::Vec2 point);
+    void CombMethod(engine::Vec2 point);
+    void SccisorMethod(engine::Vec2 point);
+    void TrimmerMethod(engine::Vec2 point);
+    void RazorMethod(engine::Vec2 point);
+    void HairOilMethod(engine::Vec2 point);
+    void StraightMethod(engine::Vec2 point);
+    void CurlMethod(engine::Vec2 point);
+    void SoftCurlMethod(engine::Vec2 point);
+    void ColorMethod(engine::Vec2 point);
+    // The cut-off piece of a strand cut n full lengths from its root falls from the point.
+    void ParticleGenerator(engine::Sprite* strand, engine::Vec2 point, float n);
+    void RemoveChildBubble(engine::Node* node);
+    void RemoveChildDrop(engine::Node* node);
+    void RemoveChildSeq(engine::Node* node);
 
     // Read by tests, scripts and the settings panel.
     int hostWhichLevel() const override { return 2; }
@@ -107,6 +129,13 @@ class HairSalon : public engine::Layer, public ShareCaptureHost {
     engine::Rgb currentColour() const { return colour_; }
     bool isHintOn() const { return hintFlag_; }
     bool isVoiceBusy() const { return voiceBusy_; }
+    int distinctTools() const { return distinctTools_; }
+    bool isDragging() const { return dragMarker_; }
+    engine::Sprite* shampooHand() const { return shampooHand_; }
+    engine::Sprite* movingTowel() const { return movingTowel_; }
+    engine::Sprite* movingShower() const { return movingShower_; }
+    engine::ParticleSystem* dryerParticle() const { return dryerParticle_; }
+    engine::ParticleSystem* oilParticle() const { return oilParticle_; }
     int bubbleTagCounter() const { return bubbleTag_; }
     int dropTagCounter() const { return dropTag_; }
 
@@ -148,6 +177,20 @@ class HairSalon : public engine::Layer, public ShareCaptureHost {
     void removeBatchChildren(engine::SpriteBatch* batch, int firstTag, int endTag,
                              const engine::Rect* meeting);
     void releaseTool();
+    void showButtons(bool shown);
+
+    // Dragging.
+    int activeFlag() const;
+    void speakFor(int flag);
+    void applyTool(int flag, engine::Vec2 point);
+    void startBlowing();
+    void endBlowing();
+    void turnStrand(const Strand& strand, engine::Vec2 point);
+    void makeBubble(engine::Vec2 point);
+    void makeDrop(const Strand& strand, bool dripping);
+    void cutToFinger(const Strand& strand, engine::Vec2 point, float n);
+    void cutOrHide(const Strand& strand, engine::Vec2 point);
+    void styleStrands(engine::Vec2 point, int style);
 
     // Members of the scene, as the build leaves them.
     engine::Sprite* home_ = nullptr;
@@ -204,6 +247,8 @@ class HairSalon : public engine::Layer, public ShareCaptureHost {
     bool voiceBusy_ = false;
     bool loopSoundFlag_ = false;
     uint32_t loopSoundId_ = 0;
+    std::array<bool, hairsalon::kFlagCount> firstUse_{};
+    int distinctTools_ = 0;
     int bubbleTag_ = 0;
     int dropTag_ = 0;
     engine::Vec2 touchPoint_;

@@ -220,6 +220,27 @@ TEST_F(HairSalonBuildTest, TimersOfTheBuildOnTheFixedClock) {
     EXPECT_GT(salon->hintHand()->runningActionCount(), 0u);
 }
 
+TEST_F(HairSalonBuildTest, TheHelpersNothingCalls) {
+    start();
+    HairSalon* salon = view();
+    salon->HideUI();
+    EXPECT_EQ(salon->homeButton()->scaleX(), 0);
+    EXPECT_EQ(salon->nextButton()->scaleY(), 0);
+    salon->ShowUI();
+    EXPECT_EQ(salon->previousButton()->scaleX(), 1);
+    salon->frontHair(5)->setRotation(33);
+    salon->backHair(7)->setRotation(-12);
+    salon->SetPreviousRotation();
+    for (const HairSalon::Strand& s : salon->strands()) {
+        EXPECT_EQ(*s.saved, s.sprite->rotation());
+    }
+    salon->TouchEnable(0);
+    EXPECT_TRUE(salon->isTouchEnabled());
+    salon->TouchDisable();
+    EXPECT_FALSE(salon->isTouchEnabled());
+    EXPECT_FALSE(dispatcher().isEnabled());
+}
+
 TEST_F(HairSalonBuildTest, TheBackKeyDoesNothing) {
     start();
     HairSalon* salon = view();

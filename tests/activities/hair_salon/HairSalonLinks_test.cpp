@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "activities/dressup_shoes_photo/ShoesDesigner.h"
+#include "activities/dressup_shoes_photo/ShoesDesigner3.h"
+#include "activities/spa_makeup/SpaView.h"
 #include "common/ActivityList.h"
 #include "engine/base/Log.h"
 #include "engine/director/FadeTransition.h"
@@ -82,6 +85,46 @@ TEST_F(HairSalonLinksTest, WithTheirActivitiesNextAndPreviousLeaveUnderTheRoundF
         ActivityList::registerFactory(link.target, nullptr);
         stepSeconds(1.0);
     }
+}
+
+TEST_F(HairSalonLinksTest, NextOpensTheSpaAndPreviousTheShoeDesignersFirstStep) {
+    start();
+    stepSeconds(kTouchOn);
+    tapNode(view()->nextButton());
+    EXPECT_EQ(PrenextCount, 2);
+    stepSeconds(0.7);
+    EXPECT_NE(shelltest::shownLayer<SpaView>(), nullptr);
+
+    start();
+    stepSeconds(kTouchOn);
+    tapNode(view()->previousButton());
+    EXPECT_EQ(PrenextCount, 1);
+    stepSeconds(0.7);
+    EXPECT_NE(shelltest::shownLayer<ShoesDesigner>(), nullptr);
+}
+
+TEST_F(HairSalonLinksTest, TheSpasPreviousAndTheShoeDesignersLastNextOpenTheSalon) {
+    engine::Director::instance().replaceScene(ActivityList::createScene(Activity::Spa));
+    stepFrames(1);
+    stepSeconds(1.0);
+    SpaView* spa = shelltest::shownLayer<SpaView>();
+    ASSERT_NE(spa, nullptr);
+    tapAt(onWindow(spa->previousButton()));
+    stepSeconds(0.7);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(PrenextCount, 2);
+    stepSeconds(1.0);
+    EXPECT_TRUE(played(hairsalon::kIntroLine));
+
+    engine::Director::instance().replaceScene(ShoesDesigner3::createScene());
+    stepFrames(1);
+    stepSeconds(1.5);
+    ShoesDesigner3* shoes = shelltest::shownLayer<ShoesDesigner3>();
+    ASSERT_NE(shoes, nullptr);
+    tapAt(onWindow(shoes->nextButton()));
+    stepSeconds(0.6);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(PrenextCount, 2);
 }
 
 TEST_F(HairSalonLinksTest, AfterLeavingTheSalonIgnoresTheRestOfTheFrame) {

@@ -38,7 +38,7 @@ std::map<std::string, Asset> manifest() {
     return assets;
 }
 
-TEST(HairSalonCatalog, EveryPictureAndParticleFileIsInTheManifest) {
+TEST(HairSalonCatalog, EveryPictureParticleFileAndSoundIsInTheManifest) {
     const std::map<std::string, Asset> pack = manifest();
     for (const std::string& name : hairsalon::namedPictures()) {
         ASSERT_TRUE(pack.contains(name)) << name;
@@ -48,8 +48,10 @@ TEST(HairSalonCatalog, EveryPictureAndParticleFileIsInTheManifest) {
         ASSERT_TRUE(pack.contains(name)) << name;
         EXPECT_EQ(pack.at(name).kind, "particles") << name;
     }
-    ASSERT_TRUE(pack.contains(hairsalon::kIntroLine));
-    EXPECT_EQ(pack.at(hairsalon::kIntroLine).kind, "sound");
+    for (const std::string& name : hairsalon::namedSounds()) {
+        ASSERT_TRUE(pack.contains(name)) << '"' << name << '"';
+        EXPECT_EQ(pack.at(name).kind, "sound") << name;
+    }
 }
 
 // The sizes the layout and the hit tests are built around.
@@ -135,6 +137,32 @@ TEST(HairStrandRules, TheDryerTurnsStrandsAwayAndOrdersTheNearOnesOnTop) {
     EXPECT_EQ(hairrules::drawOrderNear(root, {300, 1000}), 1500);
     EXPECT_EQ(hairrules::drawOrderNear(root, {300, 700 - 1798.5f}), 1);
     EXPECT_EQ(hairrules::drawOrderNear(root, {300, 700 - 1799.5f}), 0) << "below 1";
+}
+
+TEST(HairSalonTables, FirstUseLinesAndLoopsByFlag) {
+    // The dryer, the grow stick, the roll curler and the laser have no line of their own.
+    for (int flag = 0; flag < hairsalon::kFlagCount; ++flag) {
+        const bool silent = flag == hairsalon::DryerFlag || flag == hairsalon::GrowStickFlag ||
+                            flag == hairsalon::RollCurlerFlag || flag == hairsalon::LaserFlag;
+        EXPECT_EQ(hairsalon::itemSounds()[flag].firstUseLine == nullptr, silent) << flag;
+        EXPECT_NE(hairsalon::itemSounds()[flag].loopSound, nullptr) << flag;
+    }
+    EXPECT_STREQ(hairsalon::compliments()[8], "SO GOOD.mp3 ");
+    EXPECT_STREQ(hairsalon::compliments()[9], "WOW .mp3");
+    EXPECT_STREQ(hairsalon::compliments()[11], "TOO GOOD.mp3");
+}
+
+TEST(HairStrandRules, CutLengthsStrokesAndDraws) {
+    EXPECT_FLOAT_EQ(hairrules::cutLength({0, 0}, {0, 40.9f}, 300), 40.0f / 300);
+    EXPECT_FLOAT_EQ(hairrules::cutLength({10, 10}, {10.5f, 10.5f}, 300), 0);
+    EXPECT_NEAR(hairrules::strokeDirection({0, 0}, {0, 20}), 0, 1e-4) << "up";
+    EXPECT_NEAR(hairrules::strokeDirection({0, 0}, {20, 0}), 90, 1e-4) << "right";
+    EXPECT_NEAR(hairrules::strokeDirection({0, 0}, {0, -20}), 180, 1e-4) << "down";
+    EXPECT_NEAR(hairrules::strokeDirection({0, 0}, {-20, 0}), -90, 1e-4) << "left";
+    EXPECT_EQ(hairrules::unitDraw(0), 0);
+    EXPECT_LT(hairrules::unitDraw(0xffffffffu), 1);
+    EXPECT_FLOAT_EQ(hairrules::durationDraw(0, 0.3f, 0.6f), 0.3f);
+    EXPECT_FLOAT_EQ(hairrules::durationDraw(0xffffffffu, 0.3f, 0.6f), 0.6f);
 }
 
 }  // namespace
