@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/Helpers.h"
+#include "common/DesignScale.h"
 #include "engine/base/Rect.h"
 
 namespace shoes {
@@ -14,7 +14,7 @@ std::string formatted(const char* format, int a, int b) {
 }
 
 std::string settingKey(int index) {
-    return getFormatedString(kSettingFormat, index);
+    return formatted(kSettingFormat, index, 0);
 }
 
 StepOutcome variantStep(int k, const std::array<int, kPieceCount>& variants,
