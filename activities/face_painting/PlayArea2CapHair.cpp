@@ -291,8 +291,12 @@ void PlayArea2::ph4_cap_scrollaction(engine::MenuItem* sender) {
 }
 
 void PlayArea2::showDragHidden(bool shown) {
-    homeButton->setVisible(shown);
-    nextActivityButton->setVisible(shown);
+    for (engine::Node* button :
+         {static_cast<engine::Node*>(homeButton), static_cast<engine::Node*>(nextActivityButton)}) {
+        if (button) {
+            button->setVisible(shown);
+        }
+    }
     clearAllMenu->setScale(shown ? 1.0f : 0.0f);
 }
 

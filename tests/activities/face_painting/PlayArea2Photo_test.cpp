@@ -7,6 +7,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "support/TempFolder.h"
 #include "tests/activities/face_painting/FacePaintingFixture.h"
 
 namespace {
@@ -204,6 +205,67 @@ TEST_F(PlayArea2PhotoTest, TheCameraReturnPollResetsItsFlag) {
     EXPECT_FALSE(engine::SettingsStore::instance().getBool("isReturnFromCamera"));
     reopenSettings();
     EXPECT_FALSE(engine::SettingsStore::instance().getBool("isReturnFromCamera"));
+}
+
+}  // namespace
+
+namespace {
+
+class PlayArea2BadInputTest : public facetest::FacePaintingTest {};
+
+TEST_F(PlayArea2BadInputTest, WithoutThePhotoFrameNoPhotoOpensAndBackStillLeaves) {
+    startReady();
+    goToPhase(5);
+    test::TempFolder empty;
+    const std::vector<std::string> pack = engine::Files::instance().searchPaths();
+    engine::Files::instance().setSearchPaths({empty.path()});
+    press(541);
+    stepFrames(2);
+    engine::Files::instance().setSearchPaths(pack);
+    EXPECT_FALSE(view()->isPhotoShown());
+    EXPECT_FALSE(view()->isPopupPending());
+    EXPECT_TRUE(engine::Log::contains("Ph5_frame.png"));
+    stepSeconds(1.5);
+    pressBack();
+    stepSeconds(0.3);
+    EXPECT_EQ(view(), nullptr);
+}
+
+TEST_F(PlayArea2BadInputTest, ACaptureThatCannotBeSavedGivesTheFrameWithoutAPicture) {
+    startReady();
+    goToPhase(4);
+    engine::Files::instance().setWritablePath(writable().path() + "/missing/folder/");
+    press(531);
+    stepFrames(2);
+    EXPECT_TRUE(view()->isPhotoShown());
+    EXPECT_EQ(view()->photoPictureSprite(), nullptr);
+    EXPECT_TRUE(engine::Log::contains("Phase4_Image_Save_value.png"));
+    stepSeconds(0.6);
+    tapOn(view()->photoCloseSprite());
+    EXPECT_FALSE(view()->isPhotoShown());
+}
+
+TEST_F(PlayArea2BadInputTest, WithoutAnyPictureTheSceneBuildsAndEveryToolAnswers) {
+    test::TempFolder empty;
+    engine::Files::instance().setSearchPaths({empty.path()});
+    startReady();
+    ASSERT_NE(view(), nullptr);
+    // Items without pictures cannot be tapped; their presses are made directly.
+    const std::vector<std::vector<int>> toolsByPhase = {
+        {501, 502, 503, 504, 505}, {511, 514}, {532, 533, 531}, {542, 541, 543}};
+    for (const std::vector<int>& tools : toolsByPhase) {
+        for (int tag : tools) {
+            view()->ActionOnMainPanel(view()->panelItem(tag));
+            stepSeconds(1.0);
+            tapAt(Vec2(384, 600));
+            dragStraight(Vec2(300, 650), Vec2(450, 700), 5);
+            stepSeconds(2.6);
+        }
+        view()->ActionOnMainPanel(view()->nextItemNode());
+        stepSeconds(2.0);
+    }
+    EXPECT_EQ(selectedPhase, 5);
+    ASSERT_NE(view(), nullptr);
 }
 
 }  // namespace
