@@ -115,6 +115,25 @@ TEST_F(SpaViewCareTest, SlicesGoOnTheEyesAndWashOffFromSixHundredUp) {
     EXPECT_TRUE(v->steps.cucumberStepDone);
 }
 
+TEST_F(SpaViewCareTest, APageChangeSendsTheSlicesDownAndBringsThePlatesBack) {
+    SpaView* v = startOpen();
+    toPage(4);
+    stepSeconds(0.5);
+    placeSlice(2, v->leftEyeMarker());
+    ASSERT_TRUE(v->leftSlicePlaced);
+    const float y = v->leftSlice()->positionY();
+    toPage(5);
+    EXPECT_FALSE(v->leftSlicePlaced);
+    EXPECT_TRUE(v->plate(2)->isVisible());
+    stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(v->leftSlice()->positionY(), y - 1200);
+    toPage(4);
+    stepSeconds(0.5);
+    press(v->plate(2));
+    EXPECT_TRUE(v->leftEyeMarker()->isVisible()) << "the left eye is free again";
+    lift();
+}
+
 TEST_F(SpaViewCareTest, SteamingNeedsEightyOneMovesInOneDrag) {
     SpaView* v = startOpen();
     toPage(5);

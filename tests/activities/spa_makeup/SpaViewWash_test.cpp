@@ -67,6 +67,24 @@ TEST_F(SpaViewWashTest, TheFoamFillsOnThe241stMoveAndTheSoapLetsGo) {
     lift();
 }
 
+TEST_F(SpaViewWashTest, PageZeroBurstsComeBackAfterAPageChangeButItsLinesDoNot) {
+    SpaView* v = startOpen();
+    clearAudio();
+    fillFoam();
+    stepSeconds(0.25);
+    EXPECT_EQ(timesPlayed("particleSound.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("GOOD JOB .mp3"), 1u);
+    toPage(1);
+    EXPECT_EQ(v->soapStage, 0);
+    EXPECT_EQ(v->foam()->opacity(), 0) << "the page change wipes the foam";
+    toPage(0);
+    fillFoam();
+    EXPECT_EQ(v->soapStage, 1);
+    stepSeconds(0.25);
+    EXPECT_EQ(timesPlayed("particleSound.mp3"), 2u);
+    EXPECT_EQ(timesPlayed("GOOD JOB .mp3"), 1u);
+}
+
 TEST_F(SpaViewWashTest, ASoapLetGoEarlyBringsBackThePulseAndTheHint) {
     SpaView* v = startOpen();
     press(v->soapIcon(3));
