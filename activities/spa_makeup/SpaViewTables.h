@@ -68,7 +68,7 @@ constexpr int kTweezersTool = 13;
 constexpr int kCucumberTool = 14;
 constexpr int kSteamerTool = 20;
 
-// Part 4.102 and 4.103 sprites.
+// Positions of the drops, probes, pimples and stray hairs.
 const std::array<engine::Vec2, kDropCount>& dropPositions();
 // Lower-left corners of the mask probes, before `I5_Height` is taken off.
 const std::array<engine::Vec2, kProbeCount>& probeCorners();
