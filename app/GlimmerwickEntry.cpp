@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/tattoo_piercing/Peircing_Selection.h"
+#include "activities/tattoo_piercing/BoddyPartScene.h"
 #include "activities/tattoo_piercing/TattooDrawScene.h"
 #include "app/StartHook.h"
 #include "common/GameGlobals.h"
@@ -101,6 +102,7 @@ void registerTattoo(engine::GameGlobals& g) {
         const TattooDrawScene* studio = TattooDrawScene::shown();
         return std::to_string(studio ? studio->tool() : 0);
     });
+    g.add("myflag", &myflag);
 }
 
 }  // namespace

@@ -447,7 +447,3 @@ void TattooDrawScene::tapeCloseBtn() {
     }
     closeSoundId_ = tattoo::playEffect(kOtherButtonSound);
 }
-
-void TattooDrawScene::tapeDoneBtn() {
-    engine::log("Done Button Clicked");
-}

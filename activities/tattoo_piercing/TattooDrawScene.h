@@ -99,6 +99,8 @@ class TattooDrawScene : public engine::Layer, public engine::TextFieldDelegate {
     void tapDeleteBtn();
     void tapEdittextBtn();
     void tapeDoneBtn();
+    // Captures the studio into "Image_Save.png" in the writable folder.
+    void screen_short();
     // Nothing shows the buttons that call these.
     void home();
     void tapFont_btn();

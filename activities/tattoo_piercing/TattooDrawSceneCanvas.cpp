@@ -5,6 +5,7 @@
 #include "activities/tattoo_piercing/TattooDrawSceneTables.h"
 #include "activities/tattoo_piercing/TattooRules.h"
 #include "activities/tattoo_piercing/TattooWidgets.h"
+#include "common/ActivitySteps.h"
 #include "common/Helpers.h"
 #include "engine/actions/Delay.h"
 #include "engine/base/Log.h"
@@ -89,6 +90,10 @@ void TattooDrawScene::onTouchesEnded(const std::vector<engine::Touch*>& touches,
             gum_->setSelectedImage(tattoo::kGumButtonPicture);
         }
         tool_ = TattooTool::GumFinished;
+    }
+    // The parked sprite has no size, so no lift ever captures from here.
+    if (hits(offscreen_, lastTouchDown_)) {
+        screen_short();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/base/ReleasePool.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/FrameCache.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -80,6 +82,11 @@ void Director::runQueuedFunctions() {
     for (auto& function : functions) {
         function();
     }
+}
+
+void Director::purgeCachedData() {
+    FrameCache::instance().removeUnusedSpriteFrames();
+    TextureCache::instance().removeUnused();
 }
 
 void Director::postToMainLoop(std::function<void()> function) {

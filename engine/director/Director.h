@@ -65,6 +65,10 @@ class Director {
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
 
+    // Drops what the engine keeps for reuse and nothing uses now: cached sprite frames and
+    // textures. Nodes keep the pictures they show.
+    void purgeCachedData();
+
     // Thread-safe: runs `function` at step 1 of the next frame. Functions posted while step 1 runs
     // wait for the next frame.
     void postToMainLoop(std::function<void()> function);
