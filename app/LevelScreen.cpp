@@ -70,12 +70,6 @@ engine::AudioEngine& audio() {
     return engine::AudioEngine::instance();
 }
 
-void setSpriteOpacity(engine::Sprite* sprite, uint8_t opacity) {
-    if (sprite) {
-        sprite->setOpacity(opacity);
-    }
-}
-
 }  // namespace
 
 engine::Scene* LevelScreen::createScene() {
@@ -133,7 +127,7 @@ void LevelScreen::Create_PlayArea() {
     home_ = createSprite(this, "Setting_Home.png", 50, I5_Height + 970.0f, 11);
     previous_ = createSprite(this, "previousButton.png", 50, 504, 11);
     next_ = createSprite(this, "nextButton.png", 720, 504, 11);
-    setSpriteOpacity(previous_, 150);
+    setNodeOpacity(previous_, 150);
     if (home_) {
         float down = pulseDuration();
         float up = pulseDuration();
@@ -176,19 +170,19 @@ void LevelScreen::ChangePanel() {
             for (int n = 1; n <= 4; ++n) {
                 growButton(n, 0.1f * n);
             }
-            setSpriteOpacity(previous_, 150);
+            setNodeOpacity(previous_, 150);
             break;
         case 2:
             for (int n = 5; n <= 8; ++n) {
                 growButton(n, 0.1f * (n - 4));
             }
-            setSpriteOpacity(previous_, 255);
-            setSpriteOpacity(next_, 255);
+            setNodeOpacity(previous_, 255);
+            setNodeOpacity(next_, 255);
             break;
         case 3:
             growButton(9, 0.1f);
-            setSpriteOpacity(next_, 150);
-            setSpriteOpacity(previous_, 255);
+            setNodeOpacity(next_, 150);
+            setNodeOpacity(previous_, 255);
             break;
         default:
             break;
@@ -199,7 +193,7 @@ void LevelScreen::Shoadd(float /*dt*/) {
     audio().stopBackgroundMusic();
     audio().playBackgroundMusic("level  screen.mp3", true);
     audio().setBackgroundMusicVolume(music == 1 ? 1.0f : 0.0f);
-    setSpriteOpacity(home_, 255);
+    setNodeOpacity(home_, 255);
 }
 
 void LevelScreen::Navigate() {

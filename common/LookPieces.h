@@ -13,9 +13,9 @@ class Sprite;
 struct LookPiece {
     const char* pattern;
     const char* bare;
-    const int* item;
+    int* item;
     // The piece's hue in the look record; null for a piece that is never tinted.
-    const float* hue;
+    float* hue;
 };
 
 namespace look {

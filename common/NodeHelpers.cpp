@@ -14,6 +14,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/PictureItem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 
@@ -173,6 +174,27 @@ engine::PictureItem* createButton(engine::Node* parent, const std::string& norma
     return item;
 }
 
+engine::Slider* createHueSlider(engine::Node* parent, engine::Vec2 point,
+                                std::function<void(engine::Slider*)> onValueChanged) {
+    engine::Slider* slider =
+        engine::Slider::create("hue_slider.png", "hue_slider.png", "hue_slider_scroll_btn_sel.png");
+    if (!slider) {
+        return nullptr;
+    }
+    slider->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    slider->setMinimumValue(0);
+    slider->setMaximumValue(6.8f);
+    slider->setValue(0.2f);
+    slider->setMinimumAllowedValue(0.2f);
+    slider->setMaximumAllowedValue(6.5f);
+    slider->setPosition(point);
+    slider->setRotation(90);
+    slider->setScale(SX(), SY());
+    slider->setValueChangedTarget(std::move(onValueChanged));
+    parent->addChild(slider, 90);
+    return slider;
+}
+
 engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& plistFile,
                                     engine::Vec2 point, bool stop, bool autoRemove, int zOrder) {
     engine::ParticleSystem* particles = engine::ParticleSystem::create(plistFile);
@@ -226,6 +248,18 @@ bool isObjectIntersect(engine::Vec2 point, const engine::Node* node,
     engine::Rect box(centre.x - size.width / 2, centre.y - size.height / 2, size.width,
                      size.height);
     return box.containsPoint(point);
+}
+
+void setNodeVisible(engine::Node* node, bool visible) {
+    if (node) {
+        node->setVisible(visible);
+    }
+}
+
+void setNodeOpacity(engine::Node* node, uint8_t opacity) {
+    if (node) {
+        node->setOpacity(opacity);
+    }
 }
 
 const char* getFormatedString(const char* format, int value) {

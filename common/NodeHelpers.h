@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -11,6 +13,7 @@ namespace engine {
 class Label;
 class ParticleSystem;
 class PictureItem;
+class Slider;
 class Node;
 class Sprite;
 class Texture;
@@ -50,6 +53,12 @@ engine::PictureItem* createButton(engine::Node* parent, const std::string& norma
                                   const std::string& selectedFile,
                                   engine::MenuItem::Callback callback, float x, float y);
 
+// The dressing scenes' hue slider at the point: upright, 0 to 6.8 with 0.2 to 6.5 allowed, at
+// 0.2, scaled by (SX, SY), added with z order 90. The target is attached last, so building never
+// writes a hue. Null when the engine cannot make one.
+engine::Slider* createHueSlider(engine::Node* parent, engine::Vec2 point,
+                                std::function<void(engine::Slider*)> onValueChanged);
+
 // A particle system from its property list at the point, removed on finish when asked, stopped
 // at once when asked.
 engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& plistFile,
@@ -64,6 +73,10 @@ void RemoveLoadingScreen(engine::Node* node);
 // reference node is its parent, otherwise its unscaled content size centred on its position
 // carried into the reference node's space.
 bool isObjectIntersect(engine::Vec2 point, const engine::Node* node, const engine::Node* reference);
+
+// Setters that pass over a node that is not there (a picture that failed to load).
+void setNodeVisible(engine::Node* node, bool visible);
+void setNodeOpacity(engine::Node* node, uint8_t opacity);
 
 // The format filled with the value; the text lives until the end of the frame.
 const char* getFormatedString(const char* format, int value);

@@ -113,18 +113,8 @@ engine::EventDispatcher& dispatcher() {
     return engine::Director::instance().eventDispatcher();
 }
 
-uint32_t playLine(const char* file) {
-    return engine::AudioEngine::instance().playEffect(file, false, 1, 0, 1);
-}
-
 uint32_t randomNumber() {
     return engine::Random::game().arc4random();
-}
-
-void showNode(engine::Node* node, bool visible) {
-    if (node) {
-        node->setVisible(visible);
-    }
 }
 
 engine::Sprite* plainSprite(engine::Node* parent, const std::string& file, Vec2 position, int z) {
@@ -227,7 +217,7 @@ void PhotoshootView::addControls() {
         flash_->setOpacity(0);
     }
     cameraArea_ = createSprite(this, "PV_camera_Area.png", Vec2(384 * SX(), 512 * SY()), 49);
-    showNode(cameraArea_, false);
+    setNodeVisible(cameraArea_, false);
 }
 
 void PhotoshootView::addIcons() {
@@ -272,7 +262,7 @@ void PhotoshootView::EnableKeyBack(float /*dt*/) {
 }
 
 void PhotoshootView::Start_Vocal(float /*dt*/) {
-    voiceId_ = playLine(kOpeningLine);
+    voiceId_ = playSoundFile(kOpeningLine);
 }
 
 void PhotoshootView::Timer(float /*dt*/) {
@@ -285,7 +275,7 @@ void PhotoshootView::Timer(float /*dt*/) {
 
 void PhotoshootView::Idle_Vocal(float /*dt*/) {
     engine::AudioEngine::instance().stopEffect(idleVoiceId_);
-    idleVoiceId_ = playLine(kIdleLines[randomNumber() % 3]);
+    idleVoiceId_ = playSoundFile(kIdleLines[randomNumber() % 3]);
 }
 
 void PhotoshootView::AppreciationSound() {
@@ -295,7 +285,7 @@ void PhotoshootView::AppreciationSound() {
     // At most one line in 6 s.
     backdrop_->runAction(engine::Delay::create(6.0f));
     engine::AudioEngine::instance().stopEffect(voiceId_);
-    voiceId_ = playLine(kAppreciationLines[randomNumber() % 4]);
+    voiceId_ = playSoundFile(kAppreciationLines[randomNumber() % 4]);
 }
 
 // Touches
@@ -463,10 +453,10 @@ void PhotoshootView::takePhoto() {
     camera_->runAction(engine::Delay::create(2.0f));
     dispatcher().setEnabled(false);
     runLater(1.5f, engine::Call::create([] { dispatcher().setEnabled(true); }));
-    showNode(cameraArea_, true);
-    runLater(0.9f, engine::Call::create([this] { showNode(cameraArea_, false); }));
+    setNodeVisible(cameraArea_, true);
+    runLater(0.9f, engine::Call::create([this] { setNodeVisible(cameraArea_, false); }));
     runLater(0.3f, engine::Call::create([this] {
-                 playLine(kShutter);
+                 playSoundFile(kShutter);
                  if (!flash_) {
                      return;
                  }
@@ -479,12 +469,12 @@ void PhotoshootView::takePhoto() {
 }
 
 void PhotoshootView::setControlsVisible(bool visible) {
-    showNode(home_, visible);
-    showNode(camera_, visible);
+    setNodeVisible(home_, visible);
+    setNodeVisible(camera_, visible);
     for (engine::Sprite* ic : icons_) {
-        showNode(ic, visible);
+        setNodeVisible(ic, visible);
     }
-    showNode(toggle_, visible);
+    setNodeVisible(toggle_, visible);
 }
 
 // The window without its controls (the previous button stays), unsqueezed, into the photo file.
@@ -495,7 +485,7 @@ void PhotoshootView::capture() {
     if (running) {
         running->setScaleY(1);
     }
-    showNode(cameraArea_, false);
+    setNodeVisible(cameraArea_, false);
     if (isIphone5) {
         setScaleY(1);
     }
@@ -557,11 +547,11 @@ void PhotoshootView::show_Photo(float /*dt*/) {
 void PhotoshootView::renderFramed() {
     engine::Node* hidden[] = {popupBackground_, close_, save_};
     for (engine::Node* node : hidden) {
-        showNode(node, false);
+        setNodeVisible(node, false);
     }
     saveNodePicture(frame_, 768, 1024, photoPath());
     for (engine::Node* node : hidden) {
-        showNode(node, true);
+        setNodeVisible(node, true);
     }
 }
 

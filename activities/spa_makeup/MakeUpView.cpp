@@ -56,12 +56,6 @@ engine::EventDispatcher& dispatcher() {
     return engine::Director::instance().eventDispatcher();
 }
 
-void setOpacityOf(engine::Node* node, uint8_t opacity) {
-    if (node) {
-        node->setOpacity(opacity);
-    }
-}
-
 bool isActiveArrow(const engine::Node* arrow) {
     return arrow && arrow->opacity() == kActive && arrow->runningActionCount() == 0;
 }
@@ -127,8 +121,8 @@ bool MakeUpView::init() {
     createRightSidePanel();
 
     stripPage_ = 0;
-    setOpacityOf(leftArrow_, kInactive);
-    setOpacityOf(upArrow_, kInactive);
+    setNodeOpacity(leftArrow_, kInactive);
+    setNodeOpacity(upArrow_, kInactive);
     currentCategory_ = Hair;
     panelOpen_ = true;
     if (buttons_[Hair]) {
@@ -207,17 +201,18 @@ void MakeUpView::addCharacterPart(FacePart part) {
 void MakeUpView::showLookOnFace() {
     for (int c = 0; c < kCategoryCount; ++c) {
         const makeup::CategorySpec& spec = categories()[c];
-        const bool worn = *spec.lookField != spec.noneValue;
+        const bool worn = *spec.items.worn.item != spec.noneValue;
         for (FacePart part : {spec.face, c == Lenses ? RightLens : spec.face}) {
             engine::Sprite* sprite = face_[part];
             if (!sprite) {
                 continue;
             }
-            if (!spec.removalPicture) {
+            if (!spec.items.worn.bare) {
                 sprite->setVisible(false);
             }
             if (worn) {
-                sprite->setTexture(getFormatedString(spec.wornPicture, *spec.lookField));
+                sprite->setTexture(
+                    getFormatedString(spec.items.worn.pattern, *spec.items.worn.item));
                 sprite->setVisible(true);
             }
         }
@@ -225,23 +220,8 @@ void MakeUpView::showLookOnFace() {
 }
 
 void MakeUpView::addSlider() {
-    slider_ =
-        engine::Slider::create("hue_slider.png", "hue_slider.png", "hue_slider_scroll_btn_sel.png");
-    if (!slider_) {
-        return;
-    }
-    slider_->setAnchorPoint(Vec2(0.5f, 1.0f));
-    slider_->setMinimumValue(0);
-    slider_->setMaximumValue(6.8f);
-    slider_->setValue(0.2f);
-    slider_->setMaximumAllowedValue(6.5f);
-    slider_->setMinimumAllowedValue(0.2f);
-    slider_->setPosition(75 * SX(), 510 * SY());
-    slider_->setRotation(90);
-    slider_->setScale(SX(), SY());
-    // Attached last, so building never writes a hue.
-    slider_->setValueChangedTarget([this](engine::Slider* sender) { valueChanged(sender); });
-    addChild(slider_, 90);
+    slider_ = createHueSlider(this, Vec2(75 * SX(), 510 * SY()),
+                              [this](engine::Slider* sender) { valueChanged(sender); });
 }
 
 void MakeUpView::addButtons() {
@@ -269,7 +249,7 @@ void MakeUpView::applyStoredHues(bool hatOnlyWhenTinted) {
 void MakeUpView::pulseWornThumbnails() {
     for (int c = 0; c < kCategoryCount; ++c) {
         const makeup::CategorySpec& spec = categories()[c];
-        const int item = *spec.lookField;
+        const int item = *spec.items.worn.item;
         const bool worn = spec.noneValue == 1 ? item != 1 : item > 0;
         if (worn && item >= 1 && item <= kItemCount) {
             pulseWorn(c, item);
@@ -295,7 +275,7 @@ void MakeUpView::createRightSidePanel() {
         const Vec2 scale = spec.built.value();
         for (int item = 1; item <= kItemCount; ++item) {
             engine::Sprite* thumb =
-                createSprite(thumbLayers_[c], getFormatedString(spec.thumbPicture, item), x,
+                createSprite(thumbLayers_[c], getFormatedString(spec.items.thumbPicture, item), x,
                              makeup::thumbnailY(c, item), 0);
             thumbs_[c][item - 1] = thumb;
             if (!thumb) {
@@ -439,8 +419,8 @@ bool MakeUpView::chooseCategory(int category) {
         button->runAction(categoryPulse());
         button->runAction(bounce());
     }
-    setOpacityOf(downArrow_, kActive);
-    setOpacityOf(upArrow_, kInactive);
+    setNodeOpacity(downArrow_, kActive);
+    setNodeOpacity(upArrow_, kInactive);
     sendThumbnailsOut();
     bringThumbnailsIn(category);
     return false;
@@ -505,11 +485,11 @@ bool MakeUpView::stepStrip(Vec2 bottomPoint) {
     }
     TapSound();
     stripLayer_->runAction(engine::MoveBy::create(0.2f, Vec2((left ? 768 : -768) * SX(), 0)));
-    setOpacityOf(left ? rightArrow_ : leftArrow_, kActive);
+    setNodeOpacity(left ? rightArrow_ : leftArrow_, kActive);
     stripPage_ += left ? -1 : 1;
     lockTouches(1.0f);
     if (stripPage_ == (left ? 0 : 3)) {
-        setOpacityOf(left ? leftArrow_ : rightArrow_, kInactive);
+        setNodeOpacity(left ? leftArrow_ : rightArrow_, kInactive);
     }
     bounceArrow(left ? leftArrow_ : rightArrow_);
     return true;
@@ -523,8 +503,8 @@ bool MakeUpView::stepThumbnailPage(Vec2 panelPoint) {
     }
     TapSound();
     lockTouches(1.0f);
-    setOpacityOf(upArrow_, up ? kInactive : kActive);
-    setOpacityOf(downArrow_, up ? kActive : kInactive);
+    setNodeOpacity(upArrow_, up ? kInactive : kActive);
+    setNodeOpacity(downArrow_, up ? kActive : kInactive);
     bounceArrow(up ? upArrow_ : downArrow_);
     if (up) {
         rightSideUpArrowSelect();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/spa_makeup/MakeUpView.h"
+#include "common/ItemCategory.h"
 #include "engine/base/Vec2.h"
 
 namespace makeup {
@@ -14,7 +15,7 @@ namespace makeup {
 engine::Vec2 designXY(float f);
 // On the node's box; the point is in the node's parent's space.
 
-// The look record's hue of the hair, the earrings or the hat; null for the other categories.
+// The look record's hue of the category's item; null where the item is never tinted.
 float* storedHue(int category);
 
 // A scale of the design space: plain, (f SX, f SY) or uniform f S.
@@ -44,30 +45,27 @@ struct FacePartSpec {
     float flyK;
 };
 
+// A makeup category: what it wears, and where and how the station shows it.
 struct CategorySpec {
-    const char* thumbPicture;
-    const char* wornPicture;
+    ItemCategory items;
+    // The item number that means "nothing worn" (the worn piece's bare picture then).
+    int noneValue = 0;
+    MakeUpView::FacePart face;
     DesignPoint strip;
     // 2 where thumbnail 1 is never shown.
-    int firstItem;
+    int firstItem = 1;
     DesignScaleOf built;
     DesignScaleOf page1;
     DesignScaleOf page2;
-    int* lookField;
-    // The item number that means "nothing worn"; its picture is the removal picture.
-    int noneValue;
-    // Null: the face picture is hidden when nothing is worn.
-    const char* removalPicture;
-    MakeUpView::FacePart face;
-    float pictureDelay;
+    float pictureDelay = 0.5f;
     int sparklePart;
-    float sparkleDelay;
-    // 0: the first wear only locks the voices.
+    float sparkleDelay = 0.5f;
+    // The voice type of the first wear; 0: the first wear only locks the voices.
     int firstVoice;
-    DesignScaleOf::Kind bounceKind;
-    std::array<float, 4> bounce;
-    bool secondBounce;
-    std::array<float, 2> wornPulse;
+    DesignScaleOf::Kind bounceKind = DesignScaleOf::Uniform;
+    std::array<float, 4> bounce = {0.8f, 1.0f, 0.9f, 1.0f};
+    bool secondBounce = false;
+    std::array<float, 2> wornPulse = {0.8f, 1.0f};
     std::vector<const char*> appreciation;
 };
 

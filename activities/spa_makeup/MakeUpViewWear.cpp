@@ -30,10 +30,6 @@ using makeup::DesignScaleOf;
 
 namespace {
 
-uint32_t playLine(const char* file) {
-    return engine::AudioEngine::instance().playEffect(file, false, 1, 0, 1);
-}
-
 // Four 0.1 s steps to multiples of the design scale, the last with a back-out ease.
 engine::Action* scaleSteps(DesignScaleOf::Kind kind, const std::array<float, 4>& steps) {
     std::vector<engine::Action*> actions;
@@ -63,7 +59,7 @@ bool MakeUpView::tapThumbnailAt(Vec2 panelPoint) {
             thumb->runAction(scaleSteps(spec.bounceKind, {0.9f, 1.0f, 0.9f, 1.0f}));
         }
         lockTouches(0.5f);
-        if (item == *spec.lookField) {
+        if (item == *spec.items.worn.item) {
             removeItem(c);
             return true;
         }
@@ -74,12 +70,12 @@ bool MakeUpView::tapThumbnailAt(Vec2 panelPoint) {
 
 void MakeUpView::removeItem(int category) {
     const makeup::CategorySpec& spec = categories()[category];
-    *spec.lookField = spec.noneValue;
+    *spec.items.worn.item = spec.noneValue;
     for (FacePart part : {spec.face, category == Lenses ? RightLens : spec.face}) {
         if (engine::Sprite* sprite = face_[part]) {
             sprite->stopAllActions();
-            if (spec.removalPicture) {
-                sprite->setTexture(spec.removalPicture);
+            if (spec.items.worn.bare) {
+                sprite->setTexture(spec.items.worn.bare);
             } else {
                 sprite->setVisible(false);
             }
@@ -112,8 +108,8 @@ bool MakeUpView::wearItem(int category, int item) {
     sparklePart_ = spec.sparklePart;
     unschedule(&MakeUpView::setPartical);
     scheduleOnce(&MakeUpView::setPartical, spec.sparkleDelay);
-    *spec.lookField = item;
-    const char* worn = getFormatedString(spec.wornPicture, item);
+    *spec.items.worn.item = item;
+    const char* worn = getFormatedString(spec.items.worn.pattern, item);
     for (FacePart part : {spec.face, category == Lenses ? RightLens : spec.face}) {
         if (face_[part]) {
             changeImageToDelayTime(face_[part], spec.pictureDelay, worn);
@@ -170,7 +166,7 @@ Vec2 MakeUpView::thumbnailStart(int category, int item) const {
 void MakeUpView::flyIn(int category, int item) {
     const makeup::CategorySpec& spec = categories()[category];
     const Vec2 start = thumbnailStart(category, item);
-    const char* worn = getFormatedString(spec.wornPicture, item);
+    const char* worn = getFormatedString(spec.items.worn.pattern, item);
     auto fly = [&](engine::Sprite* sprite, FacePart part, float arrivalX) {
         if (!sprite) {
             return;
@@ -222,7 +218,7 @@ void MakeUpView::changeImageToDelayTime(engine::Sprite* sprite, float delay, con
 }
 
 void MakeUpView::setPartical(float /*dt*/) {
-    playLine("make up sparkle.mp3");
+    playSoundFile("make up sparkle.mp3");
     if (sparklePart_ < 0 || sparklePart_ >= static_cast<int>(makeup::sparkleParts().size())) {
         return;
     }
@@ -246,7 +242,7 @@ void MakeUpView::setAudio(float /*dt*/) {
     if (!line) {
         return;
     }
-    voiceId_ = playLine(line);
+    voiceId_ = playSoundFile(line);
     if (voiceType_ == 1) {
         appreciationLock_ = true;
         scheduleOnce(&MakeUpView::stopAppreaciation, 2.0f);
@@ -263,7 +259,7 @@ void MakeUpView::appreaciation(float /*dt*/) {
     if (lines.empty()) {
         return;
     }
-    voiceId_ = playLine(lines[engine::Random::game().arc4random() % lines.size()]);
+    voiceId_ = playSoundFile(lines[engine::Random::game().arc4random() % lines.size()]);
 }
 
 void MakeUpView::stopAppreaciation(float /*dt*/) {

@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Slider.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -200,6 +201,30 @@ TEST_F(NodeHelpersTest, ParticleAddedStoppedAndRemovedOnFinishAsAsked) {
     EXPECT_FALSE(burst->isActive());
     EXPECT_EQ(AddParticle(layer, "missing.plist", {}, false, false, 0), nullptr);
     EXPECT_EQ(layer->childCount(), 1u);
+}
+
+TEST_F(NodeHelpersTest, HueSliderIsBuiltWithoutWritingAHue) {
+    gwtest::resetDirector({1536, 2048});
+    engine::Layer* layer = engine::Layer::create();
+    int reports = 0;
+    engine::Slider* slider =
+        createHueSlider(layer, engine::Vec2(150, 1020), [&reports](engine::Slider*) { ++reports; });
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(slider->parent(), layer);
+    EXPECT_EQ(slider->localZOrder(), 90);
+    EXPECT_EQ(slider->position(), engine::Vec2(150, 1020));
+    EXPECT_EQ(slider->anchorPoint(), engine::Vec2(0.5f, 1.0f));
+    EXPECT_EQ(slider->rotation(), 90);
+    EXPECT_EQ(slider->scaleX(), 2);
+    EXPECT_EQ(slider->scaleY(), 2);
+    EXPECT_FLOAT_EQ(slider->value(), 0.2f);
+    EXPECT_FLOAT_EQ(slider->minimumValue(), 0);
+    EXPECT_FLOAT_EQ(slider->maximumValue(), 6.8f);
+    EXPECT_FLOAT_EQ(slider->minimumAllowedValue(), 0.2f);
+    EXPECT_FLOAT_EQ(slider->maximumAllowedValue(), 6.5f);
+    slider->setValue(3);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(NodeHelpersTest, LoadingScreenFollowsTheLanguage) {
