@@ -230,7 +230,6 @@ void SkingPartScene::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/
     if (hits(napkin_, touchPoint_)) {
         napkin_->setPosition(touchPoint_);
         setButtonsShown(false);
-        setShown(level_, false);
         if (hand_) {
             hand_->stopAllActions();
             hand_->setPosition(kParked);
