@@ -59,7 +59,11 @@ class FinalViewTest : public testsupport::ActivityFixture<FinalViewScene> {
 };
 
 TEST_F(FinalViewTest, TheBuildShowsTheTattooOnTheChosenPartAndCelebrates) {
-    start();
+    engine::Scene* scene = FinalViewScene::scene();
+    // The completion burst starts once the scene runs, not inside the build.
+    EXPECT_FALSE(played("completion particle.mp3"));
+    engine::Director::instance().replaceScene(scene);
+    stepFrames(1);
     FinalViewScene* s = view();
     EXPECT_EQ(picture(s->body()), "8_GIRL_BACK.png");
     ASSERT_NE(tattoo(), nullptr);

@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "activities/tattoo_piercing/BoddyPartScene.h"
+#include "activities/tattoo_piercing/FinalViewScene.h"
+#include "activities/tattoo_piercing/SkingPartScene.h"
 #include "common/ActivityList.h"
 #include "engine/base/Log.h"
 #include "engine/director/FadeTransition.h"
 #include "engine/events/KeyListener.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
@@ -286,6 +290,56 @@ TEST_F(TattooStudioTest, FacePaintingsNextButtonOpensTheStudio) {
     EXPECT_NE(studio(), nullptr);
     EXPECT_FALSE(engine::Log::contains("PlayArea2: the tattoo studio activity is not built yet"));
     EXPECT_TRUE(dispatcher().isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Without any picture every scene of the chain still builds and takes input (without a brush
+// picture nothing can be drawn or rubbed in, so the chain is walked scene by scene).
+TEST_F(TattooStudioTest, WithoutItsPicturesTheChainStillRuns) {
+    engine::Files::instance().setSearchPaths({writable().path() + "no-pictures"});
+    open();
+    TattooDrawScene* s = studio();
+    ASSERT_NE(s, nullptr);
+    stroke(Vec2(300, 500), Vec2(340, 540));
+    s->tapeColorBtn();
+    s->colorPanel(s->swatch(1));
+    s->tapTattoo_btn();
+    s->tattooPanel(s->designButton(1));
+    s->tapeReadymadeBtn();
+    s->tapeTextBtn();
+    s->tap_RotPlus();
+    s->tapDeleteBtn();
+    s->tap_clear();
+    s->zoomMenuBtn_1();
+    s->tapeDoneBtn();
+    s->tapeGumBtn();
+    stroke(Vec2(300, 500), Vec2(340, 540));
+    s->tapeDoneBtn();
+    stepSeconds(0.5);
+
+    engine::Director::instance().replaceScene(BoddyPartScene::scene());
+    stepFrames(1);
+    auto* parts = shelltest::shownLayer<BoddyPartScene>();
+    ASSERT_NE(parts, nullptr);
+    tapAt(Vec2(300, 300));
+    parts->tapBodyBtn2();
+    stepSeconds(2.2);
+    auto* transfer = shelltest::shownLayer<SkingPartScene>();
+    ASSERT_NE(transfer, nullptr);
+    transfer->tapNapkinBtn();
+    transfer->tapStickerBtn();
+    drag(Vec2(460, 566), {Vec2(461, 566), Vec2(462, 567)});
+    transfer->tapDoneBtn();
+    stepFrames(2);
+    ASSERT_NE(shelltest::shownLayer<FinalViewScene>(), nullptr);
+    touch(engine::TouchPhase::Began, {{0, {400, 400}}, {1, {500, 400}}});
+    touch(engine::TouchPhase::Moved, {{0, {380, 400}}, {1, {520, 400}}});
+    touch(engine::TouchPhase::Ended, {{0, {380, 400}}, {1, {520, 400}}});
+    stepSeconds(0.5);
+    EXPECT_NE(shelltest::shownLayer<FinalViewScene>(), nullptr);
 }
 
 }  // namespace
