@@ -111,6 +111,20 @@ TEST_F(PlayArea2BooksTest, CloseChangesNothingButTheOpenBook) {
     EXPECT_FALSE(view()->bookMenu(2)->isVisible());
 }
 
+TEST_F(PlayArea2BooksTest, WhileThePopupLeavesEveryPanelPressWaits) {
+    startReady();
+    goToPhase(2);
+    openBook(2);
+    stepSeconds(2.3);
+    tapOn(view()->bookCloseItem());
+    stepSeconds(0.07);
+    ASSERT_FALSE(view()->isPanelLocked());
+    ASSERT_GT(view()->bookPopupLayer()->runningActionCount(), 0u);
+    view()->ActionOnMainPanel(view()->panelItem(511));
+    EXPECT_FALSE(view()->isPanelLocked());
+    EXPECT_FALSE(view()->isPopupOpen());
+}
+
 TEST_F(PlayArea2BooksTest, TheFirstBookOfAPhaseStayPromptsAndHoldsComplimentsForThreeSeconds) {
     startReady();
     goToPhase(2);
