@@ -343,3 +343,24 @@ TEST_F(TattooStudioTest, WithoutItsPicturesTheChainStillRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TattooStudioTest, MembersNothingReachesStillDoWhatTheySay) {
+    open();
+    TattooDrawScene* s = studio();
+    tapItem(s->myTextButton());
+    s->taptextdoneBtn();
+    EXPECT_EQ(s->textBox()->position(), Vec2(100000, 100000));
+    s->TouchOff();
+    EXPECT_FALSE(dispatcher().isEnabled());
+    s->TouchOn();
+    EXPECT_TRUE(dispatcher().isEnabled());
+    s->DisableKeyBack();
+    EXPECT_FALSE(s->keyListener()->isEnabled());
+    clearAudio();
+    s->home();
+    EXPECT_TRUE(playedEffects().empty());
+}
+
+}  // namespace
