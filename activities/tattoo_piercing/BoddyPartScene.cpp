@@ -108,7 +108,7 @@ void BoddyPartScene::addWidgets() {
     }
     back_ = tattoo::addButton(
         this, kBackPicture, [this](auto*) { tapBackImage(); }, Vec2(50, 970 + top));
-    tattoo::setShown(back_, true);
+    setNodeVisible(back_, true);
     tattoo::addSprite(this, "ChooseAnyBodyPart.png", Vec2(405 * SX(), 975 * SY()), 0);
     // Never tappable: its callback runs once, from the build.
     if (engine::PictureItem* hidden = tattoo::addButton(
@@ -156,7 +156,7 @@ void BoddyPartScene::tapBodyBtn(int i) {
         return;
     }
     myflag = pictureSet_ == 2 ? 5 + i : kUnsetValues[i - 1];
-    tattoo::playEffect("particleSound.mp3");
+    playSoundFile("particleSound.mp3");
     engine::PictureItem* part = parts_[i - 1];
     if (engine::ParticleSystem* burst = engine::ParticleSystem::create("eventPartical1.plist")) {
         burst->setScale(sx_, sy_);
@@ -170,7 +170,7 @@ void BoddyPartScene::tapBodyBtn(int i) {
 }
 
 void BoddyPartScene::tapBackImage() {
-    tattoo::playEffect(kOtherButtonSound);
+    playSoundFile(kOtherButtonSound);
     engine::Director::instance().replaceScene(TattooDrawScene::scene());
 }
 

@@ -26,7 +26,6 @@
 #include "toolkit/SceneChange.h"
 
 using engine::Vec2;
-using tattoo::setShown;
 
 engine::Scene* FinalViewScene::scene() {
     engine::Scene* scene = engine::Scene::create();
@@ -198,9 +197,9 @@ void FinalViewScene::onTouchesEnded(const std::vector<engine::Touch*>& /*touches
 }
 
 void FinalViewScene::setButtonsShown(bool shown) {
-    setShown(level_, shown);
-    setShown(next_, shown);
-    setShown(previous_, shown);
+    setNodeVisible(level_, shown);
+    setNodeVisible(next_, shown);
+    setNodeVisible(previous_, shown);
 }
 
 void FinalViewScene::onKeyReleased(engine::KeyCode /*key*/, engine::Event* /*event*/) {}

@@ -30,7 +30,6 @@
 #include "toolkit/SceneChange.h"
 
 using engine::Vec2;
-using tattoo::setShown;
 
 namespace {
 
@@ -126,9 +125,9 @@ void SkingPartScene::pulseHand() {
 }
 
 void SkingPartScene::setButtonsShown(bool shown) {
-    setShown(back_ ? back_->parent() : nullptr, shown);
-    setShown(level_, shown);
-    setShown(previous_, shown);
+    setNodeVisible(back_ ? back_->parent() : nullptr, shown);
+    setNodeVisible(level_, shown);
+    setNodeVisible(previous_, shown);
 }
 
 void SkingPartScene::tapNapkinBtn() {
@@ -247,8 +246,8 @@ void SkingPartScene::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/
 
 void SkingPartScene::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
     touchPoint_ = toNodeSpace(touch->location());
-    setShown(back_ ? back_->parent() : nullptr, true);
-    setShown(previous_, true);
+    setNodeVisible(back_ ? back_->parent() : nullptr, true);
+    setNodeVisible(previous_, true);
     if (rub_ == kRubbed) {
         rub_ = kNapkinSent;
         stage_ = kRemoverStep;
@@ -264,7 +263,7 @@ void SkingPartScene::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/
                  engine::Call::create([this] { pulseHand(); })}));
         }
     }
-    setShown(level_, true);
+    setNodeVisible(level_, true);
 }
 
 void SkingPartScene::onKeyReleased(engine::KeyCode /*key*/, engine::Event* /*event*/) {}

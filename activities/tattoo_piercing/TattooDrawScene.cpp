@@ -32,7 +32,6 @@
 using engine::Vec2;
 using tattoo::kActive;
 using tattoo::kAvailable;
-using tattoo::setShown;
 using tattoo::setTint;
 
 int game_setting_int = 2;
@@ -150,15 +149,15 @@ void TattooDrawScene::addScenery() {
 void TattooDrawScene::addToolButtons() {
     delete_ = tattoo::addButton(
         this, "DELETE_BUTTON.png", [this](auto*) { tapDeleteBtn(); }, Vec2(700, 458));
-    setShown(delete_, false);
+    setNodeVisible(delete_, false);
     clear_ = tattoo::addButton(
         this, "UNDO_btn11.png", [this](auto*) { tap_clear(); }, Vec2(628, stripY()));
     rotateRight_ = tattoo::addButton(
         this, "ROTATE_RIGHT.png", [this](auto*) { tap_RotPlus(); }, Vec2(700, 660));
-    setShown(rotateRight_, false);
+    setNodeVisible(rotateRight_, false);
     rotateLeft_ = tattoo::addButton(
         this, "ROTATE_LEFT.png", [this](auto*) { tap_RotMinus(); }, Vec2(700, 555));
-    setShown(rotateLeft_, false);
+    setNodeVisible(rotateLeft_, false);
 }
 
 void TattooDrawScene::addModeButtons() {
@@ -177,10 +176,10 @@ void TattooDrawScene::addModeButtons() {
         this, "COLOR_BUTTON.png", [this](auto*) { tapeColorBtn(); }, Vec2(518, stripY()));
     done_ = tattoo::addButton(
         this, "DONE_BUTTON.png", [this](auto*) { tapeDoneBtn(); }, Vec2(700, 350));
-    setShown(done_, false);
+    setNodeVisible(done_, false);
     close_ = tattoo::addButton(
         this, "Setting_close.png", [this](auto*) { tapeCloseBtn(); }, Vec2(130, 900), 60);
-    setShown(close_, false);
+    setNodeVisible(close_, false);
 
     gum_ = engine::PictureItem::create(tattoo::kGumButtonPicture, tattoo::kGumButtonPicture,
                                        [this](auto*) { tapeGumBtn(); });
@@ -190,7 +189,7 @@ void TattooDrawScene::addModeButtons() {
         gumPanel_->setPosition(720, 800);
         addChild(gumPanel_);
     }
-    setShown(gum_, false);
+    setNodeVisible(gum_, false);
     strokePlus_ = tattoo::addButton(
         this, "PLUS_STROKE.png", [this](auto*) { zoomMenuBtn_1(); }, Vec2(700, 765));
     strokeMinus_ = tattoo::addButton(
@@ -289,9 +288,9 @@ void TattooDrawScene::leave(engine::Sprite* button, Activity target) {
 }
 
 void TattooDrawScene::setNavigationVisible(bool visible) {
-    setShown(home_, visible);
-    setShown(next_, visible);
-    setShown(previous_, visible);
+    setNodeVisible(home_, visible);
+    setNodeVisible(next_, visible);
+    setNodeVisible(previous_, visible);
 }
 
 // Modes
@@ -352,19 +351,19 @@ void TattooDrawScene::tapeRedrawBtn() {
     firstEntry_ = true;
     mode_ = TattooMode::MyDraw;
     tool_ = TattooTool::Pen;
-    setShown(pen_, true);
+    setNodeVisible(pen_, true);
     tattoo::placeButton(pen_, Vec2(131, stripY()));
     setTint(pen_, kActive);
-    setShown(eraser_, true);
+    setNodeVisible(eraser_, true);
     setTint(eraser_, kAvailable);
-    setShown(colour_, true);
-    setShown(designs_, true);
+    setNodeVisible(colour_, true);
+    setNodeVisible(designs_, true);
     tattoo::placeButton(designs_, Vec2(261, stripY()));
-    setShown(text_, false);
-    setShown(clear_, true);
-    setShown(strokePlus_, true);
-    setShown(strokeMinus_, true);
-    setShown(delete_, true);
+    setNodeVisible(text_, false);
+    setNodeVisible(clear_, true);
+    setNodeVisible(strokePlus_, true);
+    setNodeVisible(strokeMinus_, true);
+    setNodeVisible(delete_, true);
     parkTextBox();
     setBrushForMyDraw();
 }
@@ -375,16 +374,16 @@ void TattooDrawScene::tapeReadymadeBtn() {
     }
     mode_ = TattooMode::MyTattoos;
     tool_ = TattooTool::Tattoos;
-    setShown(pen_, false);
-    setShown(eraser_, false);
-    setShown(colour_, true);
-    setShown(designs_, true);
+    setNodeVisible(pen_, false);
+    setNodeVisible(eraser_, false);
+    setNodeVisible(colour_, true);
+    setNodeVisible(designs_, true);
     tattoo::placeButton(designs_, Vec2(261, stripY()));
-    setShown(text_, false);
-    setShown(clear_, false);
-    setShown(strokePlus_, false);
-    setShown(strokeMinus_, false);
-    setShown(delete_, true);
+    setNodeVisible(text_, false);
+    setNodeVisible(clear_, false);
+    setNodeVisible(strokePlus_, false);
+    setNodeVisible(strokeMinus_, false);
+    setNodeVisible(delete_, true);
     parkTextBox();
     resetSwatches((sx_ + sy_) / 2);
     designDragState_ = kDragReady;
@@ -396,17 +395,17 @@ void TattooDrawScene::tapeTextBtn() {
     }
     mode_ = TattooMode::MyText;
     tool_ = TattooTool::Text;
-    setShown(pen_, false);
+    setNodeVisible(pen_, false);
     setTint(pen_, kAvailable);
-    setShown(eraser_, false);
-    setShown(colour_, true);
-    setShown(designs_, false);
-    setShown(text_, true);
+    setNodeVisible(eraser_, false);
+    setNodeVisible(colour_, true);
+    setNodeVisible(designs_, false);
+    setNodeVisible(text_, true);
     setTint(text_, kActive);
-    setShown(clear_, false);
-    setShown(strokePlus_, true);
-    setShown(strokeMinus_, true);
-    setShown(delete_, true);
+    setNodeVisible(clear_, false);
+    setNodeVisible(strokePlus_, true);
+    setNodeVisible(strokeMinus_, true);
+    setNodeVisible(delete_, true);
     if (textBox_) {
         textBox_->setPosition(kTextBoxShown);
         textBox_->openKeyboard();
@@ -430,20 +429,20 @@ void TattooDrawScene::tapDrawBtn() {
 void TattooDrawScene::tapeCloseBtn() {
     tintTools(pen_, true);
     engine::log("Close Button Clicked");
-    setShown(backdrop_, false);
+    setNodeVisible(backdrop_, false);
     if (palette_) {
         palette_->setVisible(false);
         palette_->setTouchEnabled(false);
     }
-    setShown(close_, false);
+    setNodeVisible(close_, false);
     if (designPanel_) {
         designPanel_->setVisible(false);
         designPanel_->setTouchEnabled(false);
     }
     if (mode_ == TattooMode::MyDraw) {
         tool_ = TattooTool::Pen;
-        setShown(strokePlus_, true);
-        setShown(strokeMinus_, true);
+        setNodeVisible(strokePlus_, true);
+        setNodeVisible(strokeMinus_, true);
     }
-    closeSoundId_ = tattoo::playEffect(kOtherButtonSound);
+    closeSoundId_ = playSoundFile(kOtherButtonSound);
 }

@@ -19,7 +19,6 @@
 
 using engine::BlendFunc;
 using engine::Vec2;
-using tattoo::setShown;
 
 namespace {
 
@@ -108,7 +107,7 @@ void TattooDrawScene::strokeMove() {
     if (tool_ == TattooTool::Pen) {
         setNavigationVisible(false);
         if (penSoundId_ == 0) {
-            penSoundId_ = tattoo::playEffect(tattoo::kPencilSound);
+            penSoundId_ = playSoundFile(tattoo::kPencilSound);
             // The pencil sound is cut short and may start again on a later move.
             tattoo::runAfter(gumBottle_, 0.7f, [this] {
                 tattoo::stopEffect(penSoundId_);
@@ -125,7 +124,7 @@ void TattooDrawScene::strokeMove() {
             gumBottle_->setPosition(current_.x, current_.y + kGumBottleLift);
         }
         if (gumSoundId_ == 0) {
-            gumSoundId_ = tattoo::playEffect(tattoo::kGumSound);
+            gumSoundId_ = playSoundFile(tattoo::kGumSound);
             tattoo::runAfter(gumBottle_, 1.0f, [this] { gumSoundId_ = 0; });
         }
     }
@@ -145,7 +144,7 @@ void TattooDrawScene::strokeMove() {
 }
 
 void TattooDrawScene::pulseDone() {
-    setShown(done_, true);
+    setNodeVisible(done_, true);
     if (done_ && done_->runningActionCount() == 0) {
         tattoo::pulseForever(done_, 0.9f, 1.0f, 0.5f);
     }
@@ -154,7 +153,7 @@ void TattooDrawScene::pulseDone() {
 void TattooDrawScene::drawStep(Vec2 p) {
     brush_->setPosition(p);
     if (drawsOnCanvas(tool_) && background_ && background_->runningActionCount() == 0) {
-        drawSoundId_ = tattoo::playEffect(tattoo::kDrawSound);
+        drawSoundId_ = playSoundFile(tattoo::kDrawSound);
         background_->runAction(engine::Delay::create(2.37f));
     }
     switch (tool_) {

@@ -23,7 +23,6 @@
 #include "toolkit/SceneChange.h"
 
 using engine::Vec2;
-using tattoo::setShown;
 
 namespace {
 
@@ -31,7 +30,7 @@ constexpr Vec2 kParked{100000, 100000};
 
 void showAll(std::initializer_list<engine::Node*> nodes, bool shown) {
     for (engine::Node* node : nodes) {
-        setShown(node, shown);
+        setNodeVisible(node, shown);
     }
 }
 
@@ -80,7 +79,7 @@ void TattooDrawScene::tapeDoneBtn() {
     showAll({delete_, strokePlus_, strokeMinus_, pen_, colour_, eraser_, toolStrip_}, false);
     if (mode_ == TattooMode::MyTattoos) {
         mode_ = TattooMode::MyTattoosDone;
-        setShown(designs_, false);
+        setNodeVisible(designs_, false);
     } else if (mode_ == TattooMode::MyText) {
         mode_ = TattooMode::MyTextDone;
         showAll({designs_, secondClose_, text_}, false);

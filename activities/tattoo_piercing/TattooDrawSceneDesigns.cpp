@@ -25,7 +25,6 @@
 using engine::Vec2;
 using tattoo::kActive;
 using tattoo::kAvailable;
-using tattoo::setShown;
 using tattoo::setTint;
 
 namespace {
@@ -103,13 +102,13 @@ void TattooDrawScene::addTextWidgets() {
     }
     text_ = tattoo::addButton(
         this, "TEXT_BUTTON.png", [this](auto*) { tapEdittextBtn(); }, Vec2(261, designsStartY()));
-    setShown(text_, false);
+    setNodeVisible(text_, false);
 }
 
 // Widgets that nothing shows or reaches; they are built as the studio always had them.
 void TattooDrawScene::addUnreachableWidgets() {
     secondPen_ = tattoo::addButton(this, "1_DRAW_SELECTED.png", {}, Vec2(131, designsStartY()));
-    setShown(secondPen_, false);
+    setNodeVisible(secondPen_, false);
     if (engine::PictureItem* item = tattoo::addButton(
             this, "Setting_Home.png", [this](auto*) { home(); }, kParked, 10)) {
         item->setScale(0);
@@ -118,10 +117,10 @@ void TattooDrawScene::addUnreachableWidgets() {
         this, "Setting_menu.png", [this](auto*) { home(); }, kParked, 10);
     fontStyle_ = tattoo::addButton(
         this, "FONT-STYLE.png", [this](auto*) { tapFont_btn(); }, Vec2(389, designsStartY()));
-    setShown(fontStyle_, false);
+    setNodeVisible(fontStyle_, false);
     secondClose_ = tattoo::addButton(
         this, "Setting_close.png", [this](auto*) { taptextdoneBtn(); }, Vec2(130, 900), 60);
-    setShown(secondClose_, false);
+    setNodeVisible(secondClose_, false);
     offscreen_ = engine::Sprite::create();
     if (offscreen_) {
         offscreen_->setPosition(kParked);
@@ -183,15 +182,15 @@ void TattooDrawScene::tapTattoo_btn() {
     }
     const float s = (sx_ + sy_) / 2;
     if (mode_ == TattooMode::MyDraw) {
-        setShown(strokePlus_, false);
-        setShown(strokeMinus_, false);
-        setShown(rotateRight_, true);
-        setShown(rotateLeft_, true);
+        setNodeVisible(strokePlus_, false);
+        setNodeVisible(strokeMinus_, false);
+        setNodeVisible(rotateRight_, true);
+        setNodeVisible(rotateLeft_, true);
         tattoo::pulseForever(designButton(outlineDesignTag_), s * 1.2f, s, 0.5f);
     }
     if (mode_ == TattooMode::MyTattoos) {
-        setShown(rotateRight_, true);
-        setShown(rotateLeft_, true);
+        setNodeVisible(rotateRight_, true);
+        setNodeVisible(rotateLeft_, true);
         tattoo::pulseForever(designButton(filledDesignTag_), s * 1.2f, s, 0.5f);
     }
     engine::log("tapTattoo_btn()");
@@ -199,8 +198,8 @@ void TattooDrawScene::tapTattoo_btn() {
         designPanel_->setTouchEnabled(true);
         designPanel_->setVisible(true);
     }
-    setShown(backdrop_, true);
-    setShown(close_, true);
+    setNodeVisible(backdrop_, true);
+    setNodeVisible(close_, true);
     if (mode_ == TattooMode::MyDraw) {
         tool_ = TattooTool::DesignPanel;
     }
@@ -217,9 +216,9 @@ void TattooDrawScene::tattooPanel(engine::Object* sender) {
         return;
     }
     absorbPanelTap();
-    setShown(rotateRight_, true);
-    setShown(rotateLeft_, true);
-    setShown(done_, true);
+    setNodeVisible(rotateRight_, true);
+    setNodeVisible(rotateLeft_, true);
+    setNodeVisible(done_, true);
     if (done_) {
         done_->stopAllActions();
         tattoo::pulseForever(done_, 0.9f, 1.0f, 0.5f);
@@ -322,8 +321,8 @@ void TattooDrawScene::rotateBy(float degrees, engine::PictureItem* button) {
 
 void TattooDrawScene::tapDeleteBtn() {
     TapButtonSound();
-    setShown(rotateRight_, false);
-    setShown(rotateLeft_, false);
+    setNodeVisible(rotateRight_, false);
+    setNodeVisible(rotateLeft_, false);
     if (mode_ == TattooMode::MyText && textBox_) {
         textBox_->setText("");
     }
@@ -346,8 +345,8 @@ void TattooDrawScene::tapEdittextBtn() {
         textBox_->openKeyboard();
         textBox_->setPosition(kTextBoxShown);
     }
-    setShown(rotateRight_, true);
-    setShown(rotateLeft_, true);
+    setNodeVisible(rotateRight_, true);
+    setNodeVisible(rotateLeft_, true);
 }
 
 // The label shows what the box holds, also once it has been emptied.
@@ -378,7 +377,7 @@ void TattooDrawScene::textFieldReturned(engine::TextField* /*field*/) {
     if (textBox_) {
         textBox_->setPosition(kParked);
     }
-    setShown(done_, true);
+    setNodeVisible(done_, true);
     if (done_) {
         done_->stopAllActions();
         tattoo::pulseForever(done_, 0.9f, 1.0f, 0.5f);
@@ -389,16 +388,16 @@ void TattooDrawScene::textFieldReturned(engine::TextField* /*field*/) {
 // The font panel (nothing opens it)
 
 void TattooDrawScene::tapFont_btn() {
-    setShown(fontSlider_, true);
-    setShown(backdrop_, true);
-    setShown(close_, true);
+    setNodeVisible(fontSlider_, true);
+    setNodeVisible(backdrop_, true);
+    setNodeVisible(close_, true);
 }
 
 void TattooDrawScene::taptextdoneBtn() {
     if (textBox_) {
         textBox_->setPosition(kParked);
     }
-    setShown(secondClose_, false);
+    setNodeVisible(secondClose_, false);
 }
 
 // Button 1 is the label's own system font, which also turns the label back upright; the other

@@ -17,7 +17,6 @@
 #include "toolkit/SlidingLayer.h"
 
 using engine::Vec2;
-using tattoo::setShown;
 
 void TattooDrawScene::addPalette() {
     backdrop_ = createSprite(this, "Panel_Color.png", Vec2(0, 620), 50);
@@ -113,8 +112,8 @@ void TattooDrawScene::tapeColorBtn() {
         palette_->setTouchEnabled(true);
         palette_->setVisible(true);
     }
-    setShown(backdrop_, true);
-    setShown(close_, true);
+    setNodeVisible(backdrop_, true);
+    setNodeVisible(close_, true);
     if (mode_ == TattooMode::MyText) {
         pulseTag(textColourTag_);
     }

@@ -38,12 +38,6 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engi
     return sprite;
 }
 
-void setShown(engine::Node* node, bool shown) {
-    if (node) {
-        node->setVisible(shown);
-    }
-}
-
 void setTint(engine::Node* node, engine::Rgb tint) {
     if (node) {
         node->setColor(tint);
@@ -79,10 +73,6 @@ void runAfter(engine::Node* node, float seconds, std::function<void()> then) {
         node->runAction(engine::Sequence::create(
             {engine::Delay::create(seconds), engine::Call::create(std::move(then))}));
     }
-}
-
-uint32_t playEffect(const char* file) {
-    return engine::AudioEngine::instance().playEffect(file, false, 1, 0, 1);
 }
 
 void stopEffect(uint32_t id) {

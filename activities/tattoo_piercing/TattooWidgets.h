@@ -28,7 +28,6 @@ engine::PictureItem* addButton(engine::Node* parent, const std::string& picture,
 // A sprite at its plain scale; null when the picture is missing.
 engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 at, int z);
 
-void setShown(engine::Node* node, bool shown);
 void setTint(engine::Node* node, engine::Rgb tint);
 // A button whose tint is white is available; a missing one is not.
 bool isAvailable(const engine::Node* node);
@@ -42,7 +41,6 @@ void pressOnce(engine::Node* node, float low, float high, float half = 0.1f);
 // `action` after `seconds` on the node.
 void runAfter(engine::Node* node, float seconds, std::function<void()> then);
 
-uint32_t playEffect(const char* file);
 void stopEffect(uint32_t id);
 
 }  // namespace tattoo
