@@ -1,7 +1,5 @@
 #include "activities/hair_salon/HairSalon.h"
 
-#include <ranges>
-
 #include "common/ActivityList.h"
 #include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
@@ -77,8 +75,9 @@ void HairSalon::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
     }
     touchPoint_ = toNodeSpace(touch->location());
     showButtons(true);
-    for (const Strand& strand : strands_ | std::views::reverse) {
-        strand.sprite->stopAllActions();
+    // Reverse iterators rather than a reversed view: clang's ranges cannot build the view.
+    for (auto strand = strands_.rbegin(); strand != strands_.rend(); ++strand) {
+        strand->sprite->stopAllActions();
     }
     if (activeFlags_[DryerFlag]) {
         endBlowing();
