@@ -156,7 +156,11 @@ std::string parseExpect(std::string_view rest, ScriptCommand* command) {
 }
 
 std::string parseCommand(std::string_view rest, ScriptCommand* command) {
-    command->verb = *nextWord(rest);
+    auto first = nextWord(rest);
+    if (!first) {
+        return "a quote is not closed";
+    }
+    command->verb = *first;
     const std::string& verb = command->verb;
     if (verb == "expect") {
         return parseExpect(rest, command);

@@ -70,6 +70,7 @@ TEST(Script, ErrorsNameTheLine) {
         {"expect scene\n", "line 1: expect scene needs a value"},
         {"expect setting\n", "line 1: expect setting needs a name and a value"},
         {"native\n", "line 1: native needs a callback name"},
+        {"\"tap 1 2\n", "line 1: a quote is not closed"},
         {"shot\n", "line 1: shot needs a file name"},
         // Numbers that would hang the run or be cast out of range.
         {"tap 1 2\nwait 1e12\n", "line 2: wait takes seconds from 0 to 3600"},
