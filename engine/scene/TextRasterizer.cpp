@@ -45,6 +45,17 @@ class FontLibrary {
         return fallbacks_.insert(requestedName).second;
     }
     void forgetFallbacks() { fallbacks_.clear(); }
+    // Closes the face kept for `path`, so that a changed file is read again.
+    void forgetFace(const std::string& path) {
+        auto found = faces_.find(path);
+        if (found == faces_.end()) {
+            return;
+        }
+        if (found->second) {
+            FT_Done_Face(found->second);
+        }
+        faces_.erase(found);
+    }
 
     // Null when the file cannot be opened as a font; the failure is remembered.
     FT_Face face(const std::string& path) {
@@ -205,6 +216,17 @@ Size contentSizeOf(const std::vector<Line>& lines, const TextStyle& style, float
     return {widest, textHeight};
 }
 
+// A damaged font can give negative, huge or non-finite metrics; text it would lay out beyond a
+// picture's limits is not drawn.
+constexpr float kMaxTextSide = 16384;
+constexpr double kMaxTextBytes = 64.0 * 1024 * 1024;
+
+bool drawable(Size size) {
+    return std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 &&
+           size.height >= 0 && size.width <= kMaxTextSide && size.height <= kMaxTextSide &&
+           std::ceil(size.width) * std::ceil(size.height) * 4 <= kMaxTextBytes;
+}
+
 // Coverage of one 8-bit channel over the image, first row at the top.
 struct Coverage {
     int width = 0;
@@ -353,6 +375,12 @@ void TextRasterizer::forgetFallbackNotices() {
     library.forgetFallbacks();
 }
 
+void TextRasterizer::forgetFont(const std::string& path) {
+    FontLibrary& library = FontLibrary::instance();
+    std::lock_guard lock(library.mutex());
+    library.forgetFace(path);
+}
+
 Size TextRasterizer::measure(std::string_view text, const TextStyle& style) {
     if (text.empty()) {
         return emptyTextSize(style);
@@ -364,7 +392,8 @@ Size TextRasterizer::measure(std::string_view text, const TextStyle& style) {
         return {};
     }
     SizedFace sized(face, style.fontSize);
-    return contentSizeOf(layoutLines(text, style, sized), style, sized.lineHeight());
+    const Size size = contentSizeOf(layoutLines(text, style, sized), style, sized.lineHeight());
+    return drawable(size) ? size : Size();
 }
 
 TextImage TextRasterizer::render(std::string_view text, const TextStyle& style) {
@@ -382,6 +411,12 @@ TextImage TextRasterizer::render(std::string_view text, const TextStyle& style) 
     SizedFace sized(face, style.fontSize);
     const std::vector<Line> lines = layoutLines(text, style, sized);
     image.contentSize = contentSizeOf(lines, style, sized.lineHeight());
+    if (!drawable(image.contentSize)) {
+        log("Text in %s would be %g x %g; it is not drawn", style.fontPath.c_str(),
+            static_cast<double>(image.contentSize.width),
+            static_cast<double>(image.contentSize.height));
+        return TextImage();
+    }
     image.pixelsWide = static_cast<int>(std::ceil(image.contentSize.width));
     image.pixelsHigh = static_cast<int>(std::ceil(image.contentSize.height));
     const Coverage fill =

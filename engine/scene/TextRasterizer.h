@@ -41,6 +41,9 @@ class TextRasterizer {
     static std::string resolveFont(const std::string& requestedName, const std::string& path);
     // The next fallback of every name is logged again (for tests that count the lines).
     static void forgetFallbackNotices();
+    // The face kept for `path` is closed; the next use opens the file again (a font file
+    // replaced while the process runs).
+    static void forgetFont(const std::string& path);
     static std::string fallbackFont(std::string_view requestedName);
 
     static Size measure(std::string_view text, const TextStyle& style);

@@ -203,6 +203,23 @@ TEST(TextRasterizer, UnloadableFontGivesEmptyImage) {
     EXPECT_TRUE(TextRasterizer::render("abc", s).pixels.empty());
 }
 
+// A damaged font whose line height is negative: the text has no size and is not drawn, with one
+// log line, where its picture's size would have wrapped round to an impossible allocation.
+TEST(TextRasterizer, FontWithImpossibleMetricsDrawsNothing) {
+    Log::clear();
+    for (Size dimensions : {Size(), Size(60, 0)}) {
+        TextStyle s = style(24, dimensions);
+        s.fontPath = GW_TEST_FIXTURES "/fonts/negative_height.ttf";
+        ASSERT_EQ(TextRasterizer::resolveFont("Damaged", s.fontPath), s.fontPath);
+        EXPECT_EQ(TextRasterizer::measure("Ag\nyz", s), Size());
+        const TextImage image = TextRasterizer::render("Ag\nyz", s);
+        EXPECT_TRUE(image.pixels.empty());
+        EXPECT_EQ(image.pixelsWide, 0);
+        EXPECT_EQ(image.pixelsHigh, 0);
+    }
+    EXPECT_TRUE(Log::contains("negative_height.ttf would be"));
+}
+
 TEST(TextRasterizer, MalformedUtf8StillRenders) {
     const Size size = TextRasterizer::measure("a\xff\xc3(b", style(20));
     EXPECT_GT(size.width, TextRasterizer::measure("ab", style(20)).width);
