@@ -34,7 +34,8 @@ bool parseSeconds(const std::string& text, double* value) {
 
 const char* Options::usage() {
     return "usage: glimmerwick [--frames N | --seconds S] [--shots DIR] [--assets DIR] [--seed N]\n"
-           "                   [--window] [--script FILE] [--monkey N]\n"
+           "                   [--window] [--script FILE]\n"
+           "                   [--monkey N [--start SCENE] [--draw-every N]]\n"
            "Runs the game headless (1/60 s frames) and writes screenshots to DIR (out/shots).\n";
 }
 
@@ -47,8 +48,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
             (name == "--window" ? options.window : options.help) = true;
             continue;
         }
-        static const std::set<std::string> valued = {"--frames", "--monkey", "--seed",  "--seconds",
-                                                     "--shots",  "--assets", "--script"};
+        static const std::set<std::string> valued = {"--frames",  "--monkey", "--seed",
+                                                     "--seconds", "--shots",  "--assets",
+                                                     "--script",  "--start",  "--draw-every"};
         if (valued.count(name) == 0) {
             *error = "unknown option " + name;
             return std::nullopt;
@@ -63,6 +65,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
         if (name == "--frames" || name == "--monkey") {
             ok = parseCount(value, 100000000, &count);
             (name == "--frames" ? options.frames : options.monkey) = static_cast<int>(count);
+        } else if (name == "--draw-every") {
+            ok = parseCount(value, 1000000, &count) && count > 0;
+            options.drawEvery = static_cast<int>(count);
         } else if (name == "--seed") {
             ok = parseCount(value, INT64_MAX, &count);
             options.seed = static_cast<uint64_t>(count);
@@ -71,6 +76,7 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
         } else {
             std::string& target = name == "--shots"    ? options.shots
                                   : name == "--assets" ? options.assets
+                                  : name == "--start"  ? options.start
                                                        : options.script;
             target = value;
             ok = !value.empty();
@@ -79,6 +85,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments,
             *error = "bad value for " + name + ": " + value;
             return std::nullopt;
         }
+    }
+    if ((!options.start.empty() || options.drawEvery > 0) && options.monkey == 0) {
+        *error = "--start and --draw-every go with --monkey";
+        return std::nullopt;
     }
     if (options.frames > 0 && options.seconds > 0) {
         *error = "give --frames or --seconds, not both";

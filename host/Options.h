@@ -16,7 +16,9 @@ struct Options {
     uint64_t seed = 1;
     bool window = false;
     std::string script;
-    int monkey = 0;  // number of monkey events; 0 = no monkey run
+    int monkey = 0;     // number of monkey events; 0 = no monkey run
+    std::string start;  // the scene a monkey run starts in; empty: the title
+    int drawEvery = 0;  // a monkey run draws every n-th frame; 0: its default
     bool help = false;
 
     // Nothing, with `error` set, on an unknown option or a bad value.

@@ -109,7 +109,14 @@ int main(int argc, char** argv) {
         return runScript(game, options->script);
     }
     if (options->monkey > 0) {
-        int status = host::MonkeyRun(game, options->seed).run(options->monkey, &error);
+        host::MonkeyRun::Settings settings;
+        settings.seed = options->seed;
+        settings.start = options->start;
+        settings.drawEvery = options->drawEvery > 0 ? options->drawEvery : settings.drawEvery;
+        host::MonkeyRun monkey(game, entry, settings);
+        int status = monkey.run(options->monkey, &error);
+        std::fputs(monkey.report().c_str(), stdout);
+        std::fflush(stdout);
         std::fprintf(stderr, "%s\n", error.c_str());
         return status;
     }

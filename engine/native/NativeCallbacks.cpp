@@ -15,4 +15,12 @@ bool NativeCallbacks::call(std::string_view name, const NativeArgs& args) const 
     return true;
 }
 
+std::vector<std::string> NativeCallbacks::names() const {
+    std::vector<std::string> all;
+    for (const auto& [name, callback] : callbacks_) {
+        all.push_back(name);
+    }
+    return all;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/native/NativeArgs.h"
 
@@ -18,6 +19,8 @@ class NativeCallbacks {
     void add(std::string name, Callback callback);
     // Calls the named callback; false when no callback has that name.
     bool call(std::string_view name, const NativeArgs& args) const;
+    // Every registered name, in order.
+    std::vector<std::string> names() const;
 
   private:
     std::map<std::string, Callback, std::less<>> callbacks_;

@@ -22,6 +22,7 @@
 #include "engine/ui/TextField.h"
 #include "host/GameHost.h"
 #include "host/MonkeyRun.h"
+#include "host/SceneQuery.h"
 #include "host/ScriptRunner.h"
 #include "platform/PlatformClasses.h"
 #include "support/DirectorFixture.h"
@@ -154,6 +155,10 @@ class StubGame : public engine::GameEntry {
         });
         natives.add("loadPicture",
                     [](const engine::NativeArgs& args) { engine::Sprite::create(args.text(0)); });
+    }
+    std::vector<std::string> sceneNames() const override { return {"title", "level"}; }
+    engine::Scene* createNamedScene(const std::string& name) override {
+        return name == "level" ? sceneWith(StubLevelLayer::create()) : nullptr;
     }
 
   private:
@@ -352,14 +357,35 @@ TEST_F(GameHostTest, TypingAndReturnGoToTheFocusedField) {
 
 TEST_F(GameHostTest, MonkeyRunFailsWhenInputStaysOff) {
     std::string message;
-    EXPECT_EQ(host::MonkeyRun(*host_, 3).run(30, &message), 0);
+    EXPECT_EQ(
+        host::MonkeyRun(*host_, game_, {.seed = 3, .start = "", .drawEvery = 4}).run(30, &message),
+        0);
     EXPECT_EQ(message, "monkey: 30 events, no fault");
     EXPECT_FALSE(heard.touches.empty());
     engine::Director::instance().eventDispatcher().setEnabled(false);
-    EXPECT_EQ(host::MonkeyRun(*host_, 3).run(100, &message), 1);
     EXPECT_EQ(
-        message.rfind("monkey: input stayed off for more than 15 s of game time at event ", 0), 0u)
+        host::MonkeyRun(*host_, game_, {.seed = 3, .start = "", .drawEvery = 4}).run(100, &message),
+        1);
+    EXPECT_EQ(
+        message.rfind("monkey: input stayed off for more than 15 s of game time at event 1 ", 0),
+        0u)
         << message;
+}
+
+TEST_F(GameHostTest, MonkeyRunStartsInTheNamedSceneAndReportsEachScene) {
+    std::string message;
+    host::MonkeyRun monkey(*host_, game_, {.seed = 4, .start = "level", .drawEvery = 4});
+    ASSERT_EQ(monkey.run(40, &message), 0) << message;
+    EXPECT_TRUE(host::SceneQuery::sceneHolds("StubLevelLayer"));
+    const std::string report = monkey.report();
+    EXPECT_NE(report.find("monkey: scene StubLevelLayer: 1 visits, 40 events (100.0 %), 0 changes, "
+                          "0 faults\n"),
+              std::string::npos)
+        << report;
+
+    host::MonkeyRun unknown(*host_, game_, {.seed = 4, .start = "nowhere", .drawEvery = 4});
+    EXPECT_EQ(unknown.run(10, &message), 2);
+    EXPECT_EQ(message, "monkey: no scene named nowhere (known: title, level)");
 }
 
 }  // namespace

@@ -36,15 +36,16 @@ TEST(FingerGate, FingersAlreadyDownKeepGoingWhenTheSwitchTurnsOff) {
 }
 
 TEST(Monkey, SameSeedSameRunWithinTheWindow) {
-    host::Monkey a(7);
-    host::Monkey b(7);
-    host::Monkey other(8);
+    host::Monkey a(7, {}, "/pack");
+    host::Monkey b(7, {}, "/pack");
+    host::Monkey other(8, {}, "/pack");
+    const host::MonkeySituation situation{false, false, 100};
     std::map<host::MonkeyEvent::Kind, int> kinds;
     bool differs = false;
     for (int i = 0; i < 2000; ++i) {
-        host::MonkeyEvent x = a.next();
-        host::MonkeyEvent y = b.next();
-        host::MonkeyEvent z = other.next();
+        host::MonkeyEvent x = a.next(situation);
+        host::MonkeyEvent y = b.next(situation);
+        host::MonkeyEvent z = other.next(situation);
         ASSERT_EQ(x.from.x, y.from.x);
         ASSERT_EQ(x.to.y, y.to.y);
         ASSERT_EQ(x.pauseAfter, y.pauseAfter);

@@ -11,7 +11,8 @@ TEST(Options, ReadsEveryOption) {
     std::string error;
     auto options =
         host::Options::parse({"--seconds", "2.5", "--shots", "out/a", "--assets", "pack", "--seed",
-                              "7", "--window", "--script", "run.gws", "--monkey", "2000"},
+                              "7", "--window", "--script", "run.gws", "--monkey", "2000", "--start",
+                              "hair-salon", "--draw-every", "1000"},
                              &error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->seconds, 2.5);
@@ -21,6 +22,8 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_TRUE(options->window);
     EXPECT_EQ(options->script, "run.gws");
     EXPECT_EQ(options->monkey, 2000);
+    EXPECT_EQ(options->start, "hair-salon");
+    EXPECT_EQ(options->drawEvery, 1000);
     auto defaults = host::Options::parse({}, &error);
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->window);
@@ -40,6 +43,10 @@ TEST(Options, RefusesBadCommandLines) {
         {{"--bogus"}, "unknown option --bogus"},
         {{"stray"}, "unknown option stray"},
         {{"--frames", "10", "--seconds", "1"}, "give --frames or --seconds, not both"},
+        {{"--monkey", "5", "--draw-every", "0"}, "bad value for --draw-every: 0"},
+        {{"--monkey", "5", "--start", ""}, "bad value for --start: "},
+        {{"--start", "spa"}, "--start and --draw-every go with --monkey"},
+        {{"--draw-every", "10"}, "--start and --draw-every go with --monkey"},
     };
     for (const Case& c : cases) {
         std::string error;
