@@ -50,7 +50,8 @@ std::optional<int> layerNamed(std::string_view name) {
 
 // A source of a layer folder; tests/<layer>/ mirrors the layer it tests. Activity and app tests
 // stand with the app, since they check where the buttons lead; the test support, the host's
-// tests and the benchmarks may use every layer. The game's tests may also use the host.
+// tests, the fuzz targets (each links the reader it feeds) and the benchmarks may use every
+// layer. The game's tests may also use the host.
 std::optional<Place> placeOf(const std::string& path) {
     std::vector<std::string> p = parts(path);
     bool test = !p.empty() && p[0] == "tests";
@@ -60,10 +61,7 @@ std::optional<Place> placeOf(const std::string& path) {
     if (p.size() < 2) {
         return std::nullopt;
     }
-    if (p[0] == "fuzz") {
-        return Place{0, "", test};
-    }
-    if (p[0] == "bench" || (test && (p[0] == "support" || p[0] == "layering"))) {
+    if (p[0] == "bench" || (test && (p[0] == "support" || p[0] == "layering" || p[0] == "fuzz"))) {
         return Place{kTop, "", test};
     }
     std::optional<int> layer = layerNamed(p[0]);
