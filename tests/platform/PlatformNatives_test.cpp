@@ -307,4 +307,55 @@ TEST_F(PlatformNativesTest, CallbacksFromAnotherThreadWhileTheMainLoopReads) {
     EXPECT_EQ(ScalePixels.load(), 91.0f);
 }
 
+// Every callback, valid and invalid arguments alike, from two platform threads at once while the
+// main loop runs frames and reads what they set.
+TEST_F(PlatformNativesTest, EveryCallbackFromTwoThreadsWhileTheMainLoopRuns) {
+    runNewScene();
+    engine::Log::setEcho(false);
+    const std::string pack = std::string(GW_ASSET_PACK);
+    std::atomic<int> running{2};
+    auto platform = [&running, &pack](int thread) {
+        for (int i = 0; i < 100; ++i) {
+            const bool odd = (i + thread) % 2 == 1;
+            Natives::getMorePath(odd ? "/sdcard/more.png" : std::string("bad\0path", 8));
+            Natives::isMoreAppShowFromService(static_cast<unsigned char>(i % 3));
+            Natives::isshowFullAdAtLevelScreenFromService(static_cast<unsigned char>(odd));
+            Natives::PauseView();
+            Natives::ResumeView();
+            Natives::FullAdClosedCallback();
+            Natives::getMoreAppImgPath();
+            Natives::getMoreAppBtnImgPath();
+            Natives::getMoreAppExtras();
+            EXPECT_EQ(Natives::GetAccessModifier().size(), 3u);
+            Natives::ScaleMyView(odd ? "95" : "not a number");
+            Natives::getMountFilePath(odd ? pack : "/no/such/folder");
+            Natives::isAdColonyAdAvailable();
+            Natives::AdColonyVideoShown();
+            Natives::saveShareCallback();
+            Natives::isRewardedVideoAdDisplayFromService(static_cast<unsigned char>(odd));
+            Natives::getReward(odd ? 1 : -7);
+            Natives::videoFailCallback();
+            Natives::isAdLoadFirstTimeAtLevelFromService(static_cast<unsigned char>(odd));
+            EXPECT_EQ(Natives::getKeyValue().size(), 3u);
+        }
+        --running;
+    };
+    std::thread first(platform, 0);
+    std::thread second(platform, 1);
+    while (running > 0) {
+        std::string path = MoreAppPath.get();
+        EXPECT_TRUE(path.empty() || path == "/sdcard/more.png") << path;
+        (void)isMoreAppShowFromService.load();
+        (void)ScalePixels.load();
+        stepFrames(1);
+    }
+    first.join();
+    second.join();
+    stepFrames(2);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_TRUE(store().text("isAdLoadFirstTimeAtLevelFromService").has_value());
+    EXPECT_TRUE(store().getBool("isObbLoaded"));
+    EXPECT_EQ(engine::Files::instance().searchPaths(), std::vector<std::string>{pack + "/Vek/"});
+}
+
 }  // namespace
