@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/audio/AudioEngine.h"
+#include "common/SoundHelpers.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -71,7 +71,7 @@ bool ActivityList::ready(Activity id, const char* caller, const char* tapSound) 
         return true;
     }
     if (tapSound) {
-        engine::AudioEngine::instance().playEffect(tapSound, false, 1, 0, 1);
+        playSoundFile(tapSound);
     }
     engine::log("%s: the %s activity is not built yet", caller, entry(id).name);
     return false;

@@ -6,6 +6,7 @@
 #include "common/ActivityList.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
+#include "common/SoundHelpers.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/ScaleTo.h"
@@ -116,7 +117,7 @@ void leaveHome(engine::Sprite* button, engine::TouchListener* touches, engine::K
 }
 
 uint32_t playVoice(const char* file) {
-    return engine::AudioEngine::instance().playEffect(file, false, 1, 0, 1);
+    return playSoundFile(file);
 }
 
 void logTouchEnd(engine::Vec2 point) {

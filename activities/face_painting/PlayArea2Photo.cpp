@@ -4,6 +4,7 @@
 
 #include "activities/face_painting/FacePaintingTables.h"
 #include "common/Helpers.h"
+#include "common/NodeHelpers.h"
 #include "common/NodePicture.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Ease.h"
@@ -37,12 +38,6 @@ constexpr int kPhotoHeight = 1024;
 
 engine::AudioEngine& audio() {
     return engine::AudioEngine::instance();
-}
-
-void showNode(engine::Node* node, bool shown) {
-    if (node) {
-        node->setVisible(shown);
-    }
 }
 
 }  // namespace
@@ -156,13 +151,13 @@ void PlayArea2::setControlsShown(bool shown) {
           static_cast<engine::Node*>(hairPanelBg), static_cast<engine::Node*>(hairPanelUp),
           static_cast<engine::Node*>(hairPanelDown), static_cast<engine::Node*>(capListPanel),
           static_cast<engine::Node*>(listArrowUp), static_cast<engine::Node*>(listArrowDown)}) {
-        showNode(node, shown);
+        setNodeVisible(node, shown);
     }
     for (engine::Sprite* thumb : hairThumbs) {
-        showNode(thumb, shown);
+        setNodeVisible(thumb, shown);
     }
     for (engine::MenuItem* thumb : capThumbs) {
-        showNode(thumb, shown);
+        setNodeVisible(thumb, shown);
     }
     clearAllMenu->setScale(shown ? 1.0f : 0.0f);
 }
@@ -233,11 +228,11 @@ void PlayArea2::show_Photo(float /*dt*/) {
     } else {
         engine::log("PlayArea2: the photo frame opens without \"%s\"", kCaptureFile);
     }
-    showNode(photoBlackout, false);
-    showNode(photoClose, false);
+    setNodeVisible(photoBlackout, false);
+    setNodeVisible(photoClose, false);
     saveNodePicture(frame, kPhotoWidth, kPhotoHeight, kPhotoFile);
-    showNode(photoBlackout, true);
-    showNode(photoClose, true);
+    setNodeVisible(photoBlackout, true);
+    setNodeVisible(photoClose, true);
     frame->setScale(0);
     frame->stopAllActions();
     frame->runAction(engine::Parallel::create(

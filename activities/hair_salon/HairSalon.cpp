@@ -9,6 +9,7 @@
 #include "common/MakeoverLook.h"
 #include "common/SceneFactory.h"
 #include "common/SceneInput.h"
+#include "common/SoundHelpers.h"
 #include "engine/actions/Forever.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RotateTo.h"
@@ -46,10 +47,6 @@ constexpr Vec2 kStartBlow{283, 1003};
 
 engine::EventDispatcher& dispatcher() {
     return engine::Director::instance().eventDispatcher();
-}
-
-void playOnce(const char* file) {
-    engine::AudioEngine::instance().playEffect(file, false, 1, 0, 1);
 }
 
 engine::ParticleSystem* addFollower(engine::Node* parent, const char* plist, Vec2 at, int z) {
@@ -282,7 +279,7 @@ void HairSalon::listenToInput() {
 }
 
 void HairSalon::startingVocal(float /*dt*/) {
-    playOnce(kIntroLine);
+    playSoundFile(kIntroLine);
     scheduleOnce(&HairSalon::TouchEnable, 3.1f);
     scheduleOnce(&HairSalon::RandomEnable, 3.1f);
 }

@@ -4,6 +4,7 @@
 #include "common/ActivitySteps.h"
 #include "common/GameGlobals.h"
 #include "common/Helpers.h"
+#include "common/SoundHelpers.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/events/Touch.h"
@@ -19,10 +20,6 @@ using namespace hairsalon;
 namespace {
 
 constexpr Vec2 kProbeParking{454564, 5454};
-
-void playOnce(const char* file) {
-    engine::AudioEngine::instance().playEffect(file, false, 1, 0, 1);
-}
 
 }  // namespace
 
@@ -121,7 +118,7 @@ void HairSalon::speakFor(int flag) {
     }
     if (line && first) {
         voiceBusy_ = true;
-        playOnce(line);
+        playSoundFile(line);
         scheduleOnce(&HairSalon::RandomEnable, 5.0f);
         return;
     }
@@ -133,7 +130,7 @@ void HairSalon::speakFor(int flag) {
 }
 
 void HairSalon::RandomAppriciation() {
-    playOnce(compliments()[engine::Random::game().arc4random() % compliments().size()]);
+    playSoundFile(compliments()[engine::Random::game().arc4random() % compliments().size()]);
 }
 
 void HairSalon::LevelDone(float /*dt*/) {
@@ -146,7 +143,7 @@ void HairSalon::LevelDone(float /*dt*/) {
     if (ParticleHairSalon) {
         ParticleHairSalon->ResetParticle(true, Vec2(0, 0), 2.0f, true);
     }
-    playOnce(kCompletionLine);
+    playSoundFile(kCompletionLine);
     if (next_) {
         ScaleInOutEffect(next_);
     }

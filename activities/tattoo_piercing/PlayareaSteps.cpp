@@ -6,6 +6,8 @@
 #include "activities/tattoo_piercing/PlayareaTables.h"
 #include "common/DesignScale.h"
 #include "common/GameGlobals.h"
+#include "common/NodeHelpers.h"
+#include "common/SoundHelpers.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Forever.h"
@@ -35,22 +37,6 @@ constexpr uint8_t kBright = 255;
 
 engine::AudioEngine& audio() {
     return engine::AudioEngine::instance();
-}
-
-void play(const char* file) {
-    audio().playEffect(file, false, 1, 0, 1);
-}
-
-void setShown(engine::Node* node, bool visible) {
-    if (node) {
-        node->setVisible(visible);
-    }
-}
-
-void setAlpha(engine::Node* node, uint8_t opacity) {
-    if (node) {
-        node->setOpacity(opacity);
-    }
 }
 
 void placeAt(engine::Node* node, Vec2 at) {
@@ -101,7 +87,7 @@ void Playarea::runLater(float delay, std::function<void()> then) {
 }
 
 void Playarea::handOver(int next) {
-    setAlpha(toolIcon(currentTool_), kDimmed);
+    setNodeOpacity(toolIcon(currentTool_), kDimmed);
     currentTool_ = next;
     if (engine::Sprite* icon = toolIcon(next)) {
         Show_Hint(icon->position());
@@ -129,7 +115,7 @@ void Playarea::pickUp(int tool) {
             if (bowl_) {
                 Show_Hint(bowl_->position());
             }
-            setAlpha(hintArrow_, kBright);
+            setNodeOpacity(hintArrow_, kBright);
             break;
         case kClamp:
             if (engine::Sprite* clamp = toolInHand(kClamp)) {
@@ -138,13 +124,13 @@ void Playarea::pickUp(int tool) {
             spinTargetRing(0.5f);
             break;
         case kNeedle:
-            setAlpha(hintArrow_, kBright);
+            setNodeOpacity(hintArrow_, kBright);
             if (dot_) {
                 Show_Hint(dot_->position() + Vec2(0, 50 * SY()));
             }
             break;
         case kTissue:
-            setAlpha(hintArrow_, 0);
+            setNodeOpacity(hintArrow_, 0);
             break;
         default:
             break;
@@ -152,7 +138,7 @@ void Playarea::pickUp(int tool) {
 }
 
 void Playarea::spinTargetRing(float interval) {
-    setShown(targetRing_, true);
+    setNodeVisible(targetRing_, true);
     spin(targetRing_, interval, 20);
 }
 
@@ -179,8 +165,8 @@ void Playarea::releaseTool(int tool) {
             break;
         case kTweezers:
             cottonHeld_ = false;
-            setShown(cotton_, false);
-            setShown(cottonRing_, false);
+            setNodeVisible(cotton_, false);
+            setNodeVisible(cottonRing_, false);
             swapPicture(toolInHand(kTweezers), piercing::kTweezersEmpty);
             if (cottonFinished_ != 3.0f && toolIcon(kTweezers)) {
                 Show_Hint(toolIcon(kTweezers)->position());
@@ -192,7 +178,7 @@ void Playarea::releaseTool(int tool) {
             if (toolIcon(currentTool_)) {
                 Show_Hint(toolIcon(currentTool_)->position());
             }
-            setAlpha(hintArrow_, kBright);
+            setNodeOpacity(hintArrow_, kBright);
             break;
         case kTissue:
             toolSoundPlaying_ = false;
@@ -243,11 +229,11 @@ void Playarea::moveMarker() {
     }
     setButtonsVisible(true);
     if (dot_ && !dot_->isVisible()) {
-        play(piercing::kPointSound);
+        playSoundFile(piercing::kPointSound);
         restart(heartBurst_);
-        play(piercing::kParticleSound);
+        playSoundFile(piercing::kParticleSound);
     }
-    setShown(dot_, true);
+    setNodeVisible(dot_, true);
     stopTargetRing();
     handOver(kTweezers);
     if (heartBurst_ && dot_) {
@@ -262,14 +248,14 @@ void Playarea::moveTweezers() {
     }
     if (bowl_ && boxHolds(tweezers, bowl_->position()) && !cottonHeld_) {
         cottonHeld_ = true;
-        setShown(cotton_, true);
+        setNodeVisible(cotton_, true);
         swapPicture(tweezers, piercing::kTweezersWithCotton);
         if (cottonRing_) {
             cottonRing_->setVisible(true);
             cottonRing_->stopAllActions();
             spin(cottonRing_, 0.1f, 40);
         }
-        setAlpha(hintArrow_, 0);
+        setNodeOpacity(hintArrow_, 0);
     }
     if (cottonHeld_ && cotton_) {
         const engine::Rect box = tweezers->boundingBox();
@@ -320,7 +306,7 @@ void Playarea::completeCotton() {
     if (cottonRing_ && cottonRing_->isVisible()) {
         restart(heartBurst_);
         stopAndHide(cottonRing_);
-        play(piercing::kStepDoneSound);
+        playSoundFile(piercing::kStepDoneSound);
     }
     handOver(piercing::toolAfter(kind_, kTweezers));
 }
@@ -337,7 +323,7 @@ void Playarea::moveClamp() {
         return;
     }
     Play_Vocal_Sad();
-    play(piercing::kClampSound);
+    playSoundFile(piercing::kClampSound);
     const float extra = static_cast<float>(I5_Width);
     clamp->setTexture(piercing::kClampOnSkin);
     clamp->setPosition(435 * SX(), 485 * SY() + extra);
@@ -352,7 +338,7 @@ void Playarea::moveClamp() {
     dragging_ = false;
     stopTargetRing();
     handOver(kNeedle);
-    setAlpha(hintArrow_, kBright);
+    setNodeOpacity(hintArrow_, kBright);
 }
 
 void Playarea::moveNeedle() {
@@ -365,7 +351,7 @@ void Playarea::moveNeedle() {
     }
     Play_Vocal_Sad();
     setButtonsVisible(true);
-    play(piercing::kNeedleSound);
+    playSoundFile(piercing::kNeedleSound);
     needle->setPosition(370 * SX(), 630 * SY() + static_cast<float>(I5_Width));
     needle->runAction(engine::Sequence::create({engine::MoveBy::create(1.0f, Vec2(0, -20 * SY())),
                                                 engine::Delay::create(0.2f),
@@ -377,18 +363,18 @@ void Playarea::moveNeedle() {
     needle->setLocalZOrder(3);
     dot_->setLocalZOrder(2);
     swapPicture(dot_, piercing::kHole);
-    setShown(holeBar_, true);
+    setNodeVisible(holeBar_, true);
     if (blood_) {
         blood_->runAction(
             engine::Parallel::create({engine::JumpTo::create(1.0f, bloodSpot_, 30 * SY(), 1),
                                       engine::ScaleTo::create(1.0f, SX(), SY())}));
     }
     runLater(1.2f, [this] {
-        setShown(toolIcon(kClamp), true);
+        setNodeVisible(toolIcon(kClamp), true);
         placeAt(toolInHand(kClamp), parkingPoint_);
-        setShown(holeBar_, false);
-        setShown(stretchedSkin_, false);
-        setShown(skinBar_, false);
+        setNodeVisible(holeBar_, false);
+        setNodeVisible(stretchedSkin_, false);
+        setNodeVisible(skinBar_, false);
     });
     dragging_ = false;
     handOver(kTissue);
@@ -406,7 +392,7 @@ void Playarea::moveGun() {
 }
 
 void Playarea::snapGun() {
-    play(piercing::kClipSound);
+    playSoundFile(piercing::kClipSound);
     stopTargetRing();
     if (draggedTool_ == kEarGun) {
         if (gunPart1_) {
@@ -416,12 +402,12 @@ void Playarea::snapGun() {
         placeAt(gunPart1_, Vec2(210.26361f, 518.07544f));
         placeAt(gunPart2_, Vec2(255.22424f, 537.0738f));
     } else {
-        setShown(gunPart1_, false);
+        setNodeVisible(gunPart1_, false);
         placeAt(toolInHand(kNoseGun), Vec2(535 * SX(), 485 + 70 * SY()));
         placeAt(gunPart2_, Vec2(484 * SX(), 630));
     }
     dragging_ = false;
-    setShown(swipeArrow_, true);
+    setNodeVisible(swipeArrow_, true);
     if (swipeBar_) {
         swipeBar_->setVisible(true);
         swipeBar_->runAction(engine::Forever::create(engine::Sequence::create(
@@ -451,9 +437,9 @@ void Playarea::swipeTest() {
 void Playarea::fireGun() {
     const bool ear = kind_ == piercing::kEar;
     Play_Vocal_Sad();
-    play("Other button.mp3");
+    playSoundFile("Other button.mp3");
     gunFired_ = true;
-    setShown(swipeArrow_, false);
+    setNodeVisible(swipeArrow_, false);
     stopAndHide(swipeBar_);
     const float kick = (ear ? 20.0f : 10.0f) * SX();
     if (gunPart2_) {
@@ -533,11 +519,11 @@ void Playarea::moveTissue() {
 
 void Playarea::wipeBlood() {
     setButtonsVisible(true);
-    setAlpha(blood_, 0);
+    setNodeOpacity(blood_, 0);
     restart(heartBurst_);
-    play(piercing::kStepDoneSound);
+    playSoundFile(piercing::kStepDoneSound);
     runLater(3.0f, [this] { Setup_Decorate(); });
-    setShown(toolInHand(kTissue), false);
+    setNodeVisible(toolInHand(kTissue), false);
     if (engine::Sprite* icon = toolIcon(kTissue)) {
         icon->setOpacity(kDimmed);
         icon->setVisible(true);
@@ -554,7 +540,7 @@ void Playarea::wipeBlood() {
 // Voices
 
 void Playarea::Play_Vocal_Sad() {
-    play(piercing::sadVoice(engine::Random::game().arc4random()));
+    playSoundFile(piercing::sadVoice(engine::Random::game().arc4random()));
 }
 
 void Playarea::Play_Vocal_Happy() {
@@ -563,7 +549,7 @@ void Playarea::Play_Vocal_Happy() {
     }
     happyVoiceLock_ = true;
     scheduleOnce(&Playarea::Reset_Vocal, 2.0f);
-    play(piercing::happyVoice(engine::Random::game().arc4random()));
+    playSoundFile(piercing::happyVoice(engine::Random::game().arc4random()));
 }
 
 void Playarea::Reset_Vocal(float /*dt*/) {
