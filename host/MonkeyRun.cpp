@@ -124,7 +124,7 @@ int MonkeyRun::run(int events, std::string* message) {
         if (!fault.empty()) {
             break;
         }
-        if (eventsInScene_ >= kVisitLimit && scenes_.size() > 1) {
+        if ((eventsInScene_ >= kVisitLimit || emptyScene()) && scenes_.size() > 1) {
             nextJump_ = (nextJump_ + 1) % scenes_.size();
             moveTo(scenes_[nextJump_]);
             fault = waitWatching(0.5);
@@ -238,6 +238,13 @@ void MonkeyRun::noteScene() {
     eventsInScene_ = 0;
     ++counts_[sceneName_].visits;
     std::snprintf(faultScene, sizeof faultScene, "%s", sceneName_.c_str());
+}
+
+// A scene left with no layer (the exit popup run as its own scene, closed with No) takes no
+// input: the run moves on from it at once.
+bool MonkeyRun::emptyScene() const {
+    const engine::Scene* scene = SceneQuery::currentScene();
+    return scene != nullptr && scene->children().empty();
 }
 
 bool MonkeyRun::moveTo(const std::string& name) {

@@ -28,8 +28,8 @@ class MonkeyRun {
     // The scene is drawn every few frames only: drawing dominates a long run's time, and the
     // faults it looks for come from game logic as much as from drawing.
     static constexpr int kDrawEvery = 4;
-    // A visit this long moves the run on to the next scene the game can start in, so that a
-    // long run does not stay where it has been.
+    // A visit this long, or a scene left empty, moves the run on to the next scene the game can
+    // start in, so that a long run does not stay where it has been.
     static constexpr int kVisitLimit = 600;
 
     struct Settings {
@@ -62,6 +62,7 @@ class MonkeyRun {
     std::string waitForInput();
     void noteScene();
     bool moveTo(const std::string& name);
+    bool emptyScene() const;
 
     GameHost& host_;
     engine::GameEntry& game_;
