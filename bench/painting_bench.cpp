@@ -1,6 +1,7 @@
 // One 400-unit move event on a 1001 × 1001 brush-reveal canvas with a 100 × 100 round brush:
-// the whole event, its stamp loop alone and its upload alone, against a memcpy of the bytes the
-// stamp loop writes and a raw glTexSubImage2D of the same canvas buffer.
+// the whole event, its stamp loop alone and its upload alone, against a memcpy of the bytes a
+// stamp-by-stamp loop would write, a memcpy of the move's distinct pixels (the colour array and
+// the canvas, 8 bytes each) and a raw glTexSubImage2D of the same canvas buffer.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -35,6 +36,8 @@ struct World {
     Retained<SpriteFloodFill> layer;
     Retained<Touch> touch;
     long paintedPerMove = 0;
+    long distinctPerMove = 0;
+    int rowsPerMove = 0;
 
     World() {
         canvas.writePicture("Pencil_Brush.png", kBrush, kBrush, true);
@@ -50,7 +53,31 @@ struct World {
             }
         }
         paintedPerMove = brushPixels * static_cast<long>(kStroke / 4);
+        countDistinct();
         ReleasePool::instance().drain();
+    }
+
+    // The pixels and rows one move's stamps reach, counted once each.
+    void countDistinct() {
+        move();
+        std::vector<uint8_t> seen(static_cast<size_t>(kCanvas) * kCanvas);
+        std::vector<uint8_t> rows(kCanvas);
+        for (const BrushRevealLayer::Stamp& stamp : layer->moveStamps()) {
+            for (int by = stamp.firstY; by < stamp.endY; ++by) {
+                for (int bx = stamp.firstX; bx < stamp.endX; ++bx) {
+                    if (layer->brushPixel(bx, by).a > 100) {
+                        seen[static_cast<size_t>(stamp.y[by]) * kCanvas + stamp.x[bx]] = 1;
+                        rows[static_cast<size_t>(stamp.y[by])] = 1;
+                    }
+                }
+            }
+        }
+        for (uint8_t s : seen) {
+            distinctPerMove += s;
+        }
+        for (uint8_t r : rows) {
+            rowsPerMove += r;
+        }
     }
 
     // A 400-unit move, alternately right and left, away from the canvas edges.
@@ -107,6 +134,33 @@ void BM_MemcpySameBytes(benchmark::State& state) {
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond);
+
+// memcpy of the move's distinct pixels, 8 bytes each: the floor of writing each pixel once.
+void BM_MemcpyDistinctBytes(benchmark::State& state) {
+    const size_t bytes = static_cast<size_t>(world().distinctPerMove) * 8;
+    std::vector<uint8_t> from(bytes, 1);
+    std::vector<uint8_t> to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels"] = static_cast<double>(bytes / 8);
+}
+BENCHMARK(BM_MemcpyDistinctBytes)->Unit(benchmark::kMillisecond);
+
+// What one move uploads: the band of rows its stamps reached, full width.
+void BM_UploadMoveRows(benchmark::State& state) {
+    World& w = world();
+    MutableTexture* canvas = w.layer->canvasTexture();
+    for (auto _ : state) {
+        canvas->markRowsChanged(450, 450 + w.rowsPerMove);
+        canvas->applyChanged();
+        glFinish();
+    }
+    state.counters["rows"] = w.rowsPerMove;
+}
+BENCHMARK(BM_UploadMoveRows)->Unit(benchmark::kMillisecond);
 
 void BM_Upload(benchmark::State& state) {
     MutableTexture* canvas = world().layer->canvasTexture();

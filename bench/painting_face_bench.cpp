@@ -1,11 +1,12 @@
 // One 40-unit move of each face-paint tool at the largest brush (200 × 200 pictures) over a
 // 768 × 1024 canvas: the whole event (against the 16.7 ms frame budget) and its dab loop alone,
-// against a memcpy of the bytes the dab loop stores (canvas array and canvas texture, 8 bytes a
-// pixel write). Arguments: tool, stencil test on.
+// against a memcpy of the bytes a dab-by-dab loop stores (canvas array and canvas texture, 8
+// bytes a pixel write) and of the move's distinct pixels. Arguments: tool, stencil test on.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,6 +78,26 @@ struct World {
         }
         return n * static_cast<long>(kMove);
     }
+    // The pixels one move's dabs reach, counted once each (the stencil passes everywhere).
+    long distinctPerMove(int tool) {
+        select(tool, true);
+        move();
+        std::vector<uint8_t> seen(768 * 1024);
+        for (const FloodFillDrawing2::Dab& dab : layer->strokeDabs()) {
+            for (int j = std::max(0, -dab.y); j < dab.rows && dab.y + j < 1024; j += dab.rowStep) {
+                for (int i = 0; i < dab.columns && dab.x + i < 768; i += 2) {
+                    if (dab.x + i >= 0 && (!dab.mask || dab.mask->at(i, j).a != 0)) {
+                        seen[static_cast<size_t>(dab.y + j) * 768 + dab.x + i] = 1;
+                    }
+                }
+            }
+        }
+        long n = 0;
+        for (uint8_t s : seen) {
+            n += s;
+        }
+        return n;
+    }
 };
 
 World& world() {
@@ -137,6 +158,19 @@ void BM_FaceMemcpySameBytes(benchmark::State& state) {
     report(state, static_cast<long>(bytes / 8));
 }
 
+void BM_FaceMemcpyDistinctBytes(benchmark::State& state) {
+    const size_t bytes =
+        static_cast<size_t>(world().distinctPerMove(static_cast<int>(state.range(0)))) * 8;
+    std::vector<uint8_t> from(bytes, 1);
+    std::vector<uint8_t> to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    report(state, static_cast<long>(bytes / 8));
+}
+
 void toolArguments(benchmark::internal::Benchmark* b) {
     b->ArgNames({"tool", "stencil"});
     for (int tool : {2, 3, 4, 5}) {
@@ -149,5 +183,6 @@ void toolArguments(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_FaceMoveEvent)->Apply(toolArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceDabLoop)->Apply(toolArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceMemcpySameBytes)->Apply(toolArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FaceMemcpyDistinctBytes)->Apply(toolArguments)->Unit(benchmark::kMillisecond);
 
 }  // namespace

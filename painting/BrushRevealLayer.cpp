@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/DesignScale.h"
 #include "engine/audio/AudioEngine.h"
@@ -64,6 +65,29 @@ void BrushRevealLayer::Get_BrushData() {
     if (image) {
         brush_.readImage(*image, w, h);
     }
+    findBrushRuns();
+}
+
+// The whole array counts: a smaller brush leaves the larger one's pixels beyond its box, and a
+// stamp's extent may reach them.
+void BrushRevealLayer::findBrushRuns() {
+    brushRuns_.clear();
+    for (int by = 0; by < kBrushSize; ++by) {
+        runStart_[by] = static_cast<int>(brushRuns_.size());
+        const Rgba* row = brush_.row(by);
+        for (int bx = 0; bx < kBrushSize;) {
+            if (row[bx].a <= style_.alphaAbove) {
+                ++bx;
+                continue;
+            }
+            const int from = bx;
+            while (bx < kBrushSize && row[bx].a > style_.alphaAbove) {
+                ++bx;
+            }
+            brushRuns_.push_back({from, bx});
+        }
+    }
+    runStart_[kBrushSize] = static_cast<int>(brushRuns_.size());
 }
 
 void BrushRevealLayer::ChotliSFXManage(float /*dt*/) {
@@ -106,6 +130,7 @@ bool BrushRevealLayer::onTouchBegan(engine::Touch* touch, engine::Event* /*event
 void BrushRevealLayer::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
     touchPoint_ = toNodeSpace(touch->location());
     previousPoint_ = toNodeSpace(touch->previousLocation());
+    stamps_.clear();
     if (!isPaintEnabled) {
         return;
     }
@@ -121,10 +146,61 @@ void BrushRevealLayer::onTouchMoved(engine::Touch* touch, engine::Event* /*event
             playPaintSound();
             const Vec2 centre = previousPoint_ + (touchPoint_ - previousPoint_) * (d / dist);
             stampCorner_ = centre - half;
-            paintStamp(stampAt(stampCorner_, extent));
+            stamps_.push_back(stampAt(stampCorner_, extent));
+            coverStamp(stamps_.back());
+        }
+        paintCovered();
+    }
+    if (canvasTexture_) {
+        canvasTexture_->applyChanged();
+    }
+}
+
+// Brush column bx lands on canvas column x[bx], and consecutive columns land on the same or the
+// next canvas column, so a run of brush columns covers one run of canvas columns.
+void BrushRevealLayer::coverStamp(const Stamp& stamp) {
+    for (int by = stamp.firstY; by < stamp.endY; ++by) {
+        const int y = stamp.y[by];
+        uint8_t* row = covered_.data() + static_cast<std::ptrdiff_t>(y) * canvasWidth_;
+        for (int r = runStart_[by]; r < runStart_[by + 1]; ++r) {
+            const int from = std::max(brushRuns_[r].from, stamp.firstX);
+            const int to = std::min(brushRuns_[r].to, stamp.endX);
+            if (from >= to) {
+                continue;
+            }
+            const int x0 = stamp.x[from];
+            const int x1 = stamp.x[to - 1] + 1;
+            std::memset(row + x0, 1, static_cast<std::size_t>(x1 - x0));
+            rowFrom_[y] = std::min(rowFrom_[y], x0);
+            rowTo_[y] = std::max(rowTo_[y], x1);
+            if (coverFrom_ >= coverTo_) {
+                coverFrom_ = y;
+                coverTo_ = y + 1;
+            } else {
+                coverFrom_ = std::min(coverFrom_, y);
+                coverTo_ = std::max(coverTo_, y + 1);
+            }
         }
     }
-    uploadCanvas();
+}
+
+void BrushRevealLayer::paintCovered() {
+    for (int y = coverFrom_; y < coverTo_; ++y) {
+        const int from = rowFrom_[y];
+        const int to = rowTo_[y];
+        if (from >= to) {
+            continue;
+        }
+        uint8_t* row = covered_.data() + static_cast<std::ptrdiff_t>(y) * canvasWidth_;
+        paintRow(y, from, to, row);
+        std::memset(row + from, 0, static_cast<std::size_t>(to - from));
+        rowFrom_[y] = canvasWidth_;
+        rowTo_[y] = 0;
+    }
+    if (canvasTexture_) {
+        canvasTexture_->markRowsChanged(coverFrom_, coverTo_);
+    }
+    coverFrom_ = coverTo_ = 0;
 }
 
 void BrushRevealLayer::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
@@ -199,6 +275,10 @@ bool BrushRevealLayer::makeCanvas() {
     }
     canvasTexture_.reset();
     canvasPixels_ = nullptr;
+    covered_.clear();
+    rowFrom_.clear();
+    rowTo_.clear();
+    coverFrom_ = coverTo_ = 0;
     const std::size_t count = static_cast<std::size_t>(canvasWidth_) * canvasHeight_;
     void* buffer = count ? std::calloc(count, sizeof(Rgba)) : nullptr;
     const engine::Size size(static_cast<float>(canvasWidth_), static_cast<float>(canvasHeight_));
@@ -214,6 +294,9 @@ bool BrushRevealLayer::makeCanvas() {
     }
     canvasTexture_ = texture;
     canvasPixels_ = static_cast<Rgba*>(texture->getTexData());
+    covered_.assign(count, 0);
+    rowFrom_.assign(static_cast<std::size_t>(canvasHeight_), canvasWidth_);
+    rowTo_.assign(static_cast<std::size_t>(canvasHeight_), 0);
     canvasSprite_ = engine::Sprite::createWithTexture(texture);
     canvasSprite_->setPosition(0, 0);
     canvasSprite_->setAnchorPoint(Vec2(0, 0));

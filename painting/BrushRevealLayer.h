@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
@@ -21,6 +23,14 @@
 class BrushRevealLayer : public engine::Layer {
   public:
     static constexpr int kBrushSize = 100;
+
+    // The canvas pixels one stamp reaches: brush column bx in [firstX, endX) lands on canvas
+    // column x[bx], brush row by in [firstY, endY) on canvas row y[by], all inside the canvas.
+    struct Stamp {
+        int firstX = 0, endX = 0, firstY = 0, endY = 0;
+        int x[kBrushSize];
+        int y[kBrushSize];
+    };
 
     bool init() override;
 
@@ -47,6 +57,8 @@ class BrushRevealLayer : public engine::Layer {
     engine::Sprite* brushSprite() const { return brushSprite_; }
     const engine::Rect& outlineRect() const { return outlineRect_; }
     engine::Rgba brushPixel(int x, int y) const;
+    // The stamps of the last move, in order.
+    const std::vector<Stamp>& moveStamps() const { return stamps_; }
 
   protected:
     struct StrokeStyle {
@@ -57,45 +69,17 @@ class BrushRevealLayer : public engine::Layer {
         float soundPause;    // seconds before the paint sound may start again
     };
 
-    // The canvas pixels one stamp reaches: brush column bx in [firstX, endX) lands on canvas
-    // column x[bx], brush row by in [firstY, endY) on canvas row y[by], all inside the canvas.
-    struct Stamp {
-        int firstX = 0, endX = 0, firstY = 0, endY = 0;
-        int x[kBrushSize];
-        int y[kBrushSize];
-    };
-
     explicit BrushRevealLayer(StrokeStyle style) : style_(style) {}
 
-    virtual void paintStamp(const Stamp& stamp) = 0;
+    // Paints the canvas pixels x in [from, to) of row y for which covered[x] is set: those that
+    // one or more of the move's stamps reached. Each such pixel is passed once per move, so the
+    // rule must give what applying it once per stamp would.
+    virtual void paintRow(int y, int from, int to, const uint8_t* covered) = 0;
 
-    // Calls paint(x, y) for every canvas pixel of the stamp under a brush pixel that paints.
-    // Everything the loop reads is held in locals: the pixel stores are byte stores, which the
-    // compiler must otherwise assume may change any member.
-    template <class Paint>
-    void forEachBrushPixel(const Stamp& stamp, Paint&& paint) const {
-        const uint8_t above = style_.alphaAbove;
-        const int firstY = stamp.firstY;
-        const int endY = stamp.endY;
-        const int* rows = stamp.y;
-        for (int bx = stamp.firstX; bx < stamp.endX; ++bx) {
-            const engine::Rgba* brush = brush_.column(bx);
-            const int x = stamp.x[bx];
-            for (int by = firstY; by < endY; ++by) {
-                if (brush[by].a > above) {
-                    paint(x, rows[by]);
-                }
-            }
-        }
+    // Row y of the canvas buffer, for 0 <= y < canvasHeight().
+    engine::Rgba* canvasRow(int y) const {
+        return canvasPixels_ + static_cast<std::ptrdiff_t>(y) * canvasWidth_;
     }
-
-    // The canvas buffer, row after row; only for pixels a stamp reaches.
-    struct CanvasView {
-        engine::Rgba* pixels;
-        int width;
-        void put(int x, int y, engine::Rgba color) const { pixels[x + y * width] = color; }
-    };
-    CanvasView canvas() const { return {canvasPixels_, canvasWidth_}; }
 
     // The base at (0, 0), anchor (0, 0), flipped, with the outline picture at its centre; the
     // canvas size is the base's, clipped to the arrays. False without a base.
@@ -113,11 +97,32 @@ class BrushRevealLayer : public engine::Layer {
     engine::Image* drawIntoSource(engine::Node* node);
 
   private:
+    // A run [from, to) of brush columns that paint, in one brush row.
+    struct Run {
+        int from;
+        int to;
+    };
+
     Stamp stampAt(engine::Vec2 corner, engine::Size extent) const;
+    void findBrushRuns();
+    void coverStamp(const Stamp& stamp);
+    void paintCovered();
     void playPaintSound();
 
     StrokeStyle style_;
     PixelGrid<kBrushSize, kBrushSize> brush_;
+    // brushRuns_[runStart_[by] .. runStart_[by + 1]) are brush row by's runs.
+    std::vector<Run> brushRuns_;
+    int runStart_[kBrushSize + 1] = {};
+    std::vector<Stamp> stamps_;
+    // The union of a move's stamps, row after row over the canvas, with each row's covered
+    // extent [rowFrom_, rowTo_) and the covered rows [coverFrom_, coverTo_); all clear between
+    // moves.
+    std::vector<uint8_t> covered_;
+    std::vector<int> rowFrom_;
+    std::vector<int> rowTo_;
+    int coverFrom_ = 0;
+    int coverTo_ = 0;
     engine::Sprite* brushSprite_ = nullptr;
     engine::Retained<MutableTexture> canvasTexture_;
     engine::Sprite* canvasSprite_ = nullptr;

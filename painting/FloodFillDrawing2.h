@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
@@ -35,6 +36,19 @@ class FloodFillDrawing2 : public engine::Layer {
     static constexpr int kMaskSize = 200;
     using Grid = PixelGrid<770, 1030>;
     using Mask = PixelGrid<kMaskSize, kMaskSize>;
+
+    // One dab of a stroke: the tool's columns × rows box with its corner at (x, y), every second
+    // column and every rowStep-th row, under the mask when there is one, tested against the
+    // stencil or not.
+    struct Dab {
+        int x = 0;
+        int y = 0;
+        int columns = 0;
+        int rows = 0;
+        int rowStep = 1;
+        const Mask* mask = nullptr;
+        bool stencilTest = false;
+    };
 
     static engine::Scene* scene();
     ~FloodFillDrawing2() override;
@@ -82,6 +96,8 @@ class FloodFillDrawing2 : public engine::Layer {
     void DrawPixelAt(int x, int y, int unused);
     void MoveCode();
 
+    // The dabs the last move event painted, in order.
+    const std::vector<Dab>& strokeDabs() const { return dabs_; }
     const Grid& canvasArray() const { return canvas_; }
     const Grid& sourceArray() const { return source_; }
     const Grid& eraserBackgroundArray() const { return eraserBackground_; }
@@ -106,17 +122,6 @@ class FloodFillDrawing2 : public engine::Layer {
 
   private:
     enum class StencilRule { A, B };
-    struct Dab;
-    // One row of a dab: pointers at its first pixel, and how many pixels (every second column).
-    struct Span {
-        const engine::Rgba* source;
-        engine::Rgba* canvas;
-        engine::Rgba* texture;
-        const engine::Rgba* mask;     // null: no mask
-        const engine::Rgba* stencil;  // null: no stencil test
-        int count;
-    };
-
     engine::Sprite* addParkedSprite(const std::string& file);
     void captureMask(const std::string& file, float scale, Mask& mask);
     // The picture steps of the loaders: the picture drawn into `target` (never cleared), read
@@ -130,11 +135,15 @@ class FloodFillDrawing2 : public engine::Layer {
 
     void stroke(const engine::Sprite* sizeSprite, const Mask* mask, int rowStep, float dy,
                 StencilRule rule);
-    void paintDab(const Dab& dab);
-    void paintSpan(const Dab& dab, int j, int iFrom, int iTo, bool stencil, int offsetX,
-                   int offsetY);
-    template <bool kMasked, bool kStencil>
-    static void copySpan(const Span& span);
+    void findDabRuns(const Dab& dab);
+    void coverDab(const Dab& dab);
+    void paintCovered(bool stencilTest);
+    void paintStencilledRow(int y, int from, int to);
+    void copyCovered(int y, int from, int to, const engine::Rgba* stencil, int shift);
+    // Row y's marks for the columns x of one parity, indexed by x / 2.
+    uint8_t* coveredPlane(int y, int parity) {
+        return covered_.data() + (static_cast<std::ptrdiff_t>(y) * 2 + parity) * (kCanvasWidth / 2);
+    }
     void playToolSound(float pause, const char* file);
 
     Grid canvas_;
@@ -177,4 +186,20 @@ class FloodFillDrawing2 : public engine::Layer {
     uint32_t otherSoundId_ = 0;
     bool otherSoundOn_ = false;
     engine::Size pixelBrushSize_;
+    std::vector<Dab> dabs_;
+    struct Run {
+        int from;
+        int to;
+    };
+    // dabRuns_[dabRunStart_[j] .. dabRunStart_[j + 1]) are the stroke's dab row j's runs.
+    std::vector<Run> dabRuns_;
+    std::vector<int> dabRunStart_;
+    // The pixels a stroke's dabs reach, two planes a canvas row (even x, odd x), with each row's
+    // marked extent [rowFrom_, rowTo_) and the marked rows [coverFrom_, coverTo_); clear between
+    // strokes.
+    std::vector<uint8_t> covered_;
+    std::vector<int> rowFrom_;
+    std::vector<int> rowTo_;
+    int coverFrom_ = kCanvasHeight;
+    int coverTo_ = 0;
 };

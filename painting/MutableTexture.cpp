@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -211,6 +212,31 @@ void MutableTexture::apply() {
         updatePixels(data_);
     }
     dirty_ = false;
+    changedFrom_ = changedTo_ = 0;
+}
+
+void MutableTexture::markRowsChanged(int firstRow, int endRow) {
+    if (firstRow >= endRow) {
+        return;
+    }
+    if (changedFrom_ >= changedTo_) {
+        changedFrom_ = firstRow;
+        changedTo_ = endRow;
+        return;
+    }
+    changedFrom_ = std::min(changedFrom_, firstRow);
+    changedTo_ = std::max(changedTo_, endRow);
+}
+
+void MutableTexture::applyChanged() {
+    if (dirty_ || encodedBytesPerPixel(pixelFormat()) == 0) {
+        apply();
+        return;
+    }
+    if (data_ && changedFrom_ < changedTo_) {
+        updateRows(data_, changedFrom_, changedTo_);
+    }
+    changedFrom_ = changedTo_ = 0;
 }
 
 void* MutableTexture::keepData(const void* data, std::size_t size) const {

@@ -38,6 +38,11 @@ class MutableTexture : public engine::Texture {
 
     // Uploads the whole buffer into the GPU texture.
     void apply();
+    // Rows [firstRow, endRow) of the buffer were written directly; applyChanged() sends them.
+    void markRowsChanged(int firstRow, int endRow);
+    // Uploads what changed since the last upload: the whole buffer after setPixelAt, else the
+    // band of rows marked changed (full width), else nothing.
+    void applyChanged();
 
     void* getTexData() const { return data_; }
     // Replaces the buffer pointer without freeing the old buffer: the caller owns it then.
@@ -64,4 +69,6 @@ class MutableTexture : public engine::Texture {
     engine::PixelFormat format_ = engine::PixelFormat::RGBA8888;
     int bytesPerPixel_ = 0;
     bool dirty_ = false;
+    int changedFrom_ = 0;
+    int changedTo_ = 0;
 };

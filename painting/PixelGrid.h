@@ -7,9 +7,9 @@
 #include "engine/base/Color.h"
 #include "engine/render/Image.h"
 
-// A fixed W × H block of colours indexed [x][y], x outer, so that column x is a run of H
-// consecutive y. It starts transparent black. Callers check indices with contains() (or clip
-// whole rows and rectangles against kWidth and kHeight) before they index.
+// A fixed W × H block of colours stored row after row, as the canvas textures are, so that
+// row y is a run of W consecutive x. It starts transparent black. Callers check indices with
+// contains() (or clip whole rows and rectangles against kWidth and kHeight) before they index.
 template <int W, int H>
 class PixelGrid {
   public:
@@ -22,8 +22,8 @@ class PixelGrid {
 
     engine::Rgba& at(int x, int y) { return cells_[index(x, y)]; }
     const engine::Rgba& at(int x, int y) const { return cells_[index(x, y)]; }
-    engine::Rgba* column(int x) { return cells_ + index(x, 0); }
-    const engine::Rgba* column(int x) const { return cells_ + index(x, 0); }
+    engine::Rgba* row(int y) { return cells_ + index(0, y); }
+    const engine::Rgba* row(int y) const { return cells_ + index(0, y); }
 
     void fill(engine::Rgba color) { std::fill(cells_, cells_ + W * H, color); }
 
@@ -35,19 +35,20 @@ class PixelGrid {
         const uint8_t* pixels = image.data().data();
         const std::size_t stride = static_cast<std::size_t>(image.width()) * 4;
         for (int y = 0; y < h; ++y) {
-            const uint8_t* row = pixels + stride * static_cast<std::size_t>(y);
+            const uint8_t* line = pixels + stride * static_cast<std::size_t>(y);
+            engine::Rgba* cells = row(y);
             for (int x = 0; x < w; ++x) {
-                const uint8_t* p = row + static_cast<std::size_t>(x) * 4;
-                cells_[index(x, y)] = {p[0], p[1], p[2], p[3]};
+                const uint8_t* p = line + static_cast<std::size_t>(x) * 4;
+                cells[x] = {p[0], p[1], p[2], p[3]};
             }
         }
     }
 
   private:
     static constexpr std::size_t index(int x, int y) {
-        return static_cast<std::size_t>(x) * H + static_cast<std::size_t>(y);
+        return static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x);
     }
 
-    // One array, so that pointers may step from column to column.
+    // One array, so that pointers may step from row to row.
     engine::Rgba cells_[W * H];
 };

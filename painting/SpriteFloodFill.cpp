@@ -50,27 +50,33 @@ void SpriteFloodFill::Change_Texture(const std::string& file, engine::Rgb color,
     picture->removeFromParent();
 }
 
-void SpriteFloodFill::paintStamp(const Stamp& stamp) {
-    const CanvasView view = canvas();
+// Both rules give the same pixels however many of the move's stamps reach a pixel: the pattern
+// rule ends on the source wherever the source is opaque and on the colour elsewhere.
+void SpriteFloodFill::paintRow(int y, int from, int to, const uint8_t* covered) {
+    Rgba* canvas = canvasRow(y);
+    Rgba* pattern = pattern_.row(y);
+    Rgba* color = color_.row(y);
+    const Rgba* source = source_.row(y);
     if (isPattern_) {
-        forEachBrushPixel(stamp, [this, view](int x, int y) {
-            Rgba& pattern = pattern_.at(x, y);
-            const Rgba source = source_.at(x, y);
-            if (pattern.a != 0) {
-                pattern = kClear;
-                view.put(x, y, color_.at(x, y));
+        for (int x = from; x < to; ++x) {
+            if (!covered[x]) {
+                continue;
             }
-            if (source.a != 0) {
-                pattern = source;
-                view.put(x, y, source);
+            if (pattern[x].a != 0) {
+                pattern[x] = kClear;
+                canvas[x] = color[x];
             }
-        });
+            if (source[x].a != 0) {
+                pattern[x] = source[x];
+                canvas[x] = source[x];
+            }
+        }
         return;
     }
-    forEachBrushPixel(stamp, [this, view](int x, int y) {
-        const Rgba pattern = pattern_.at(x, y);
-        const Rgba source = source_.at(x, y);
-        color_.at(x, y) = source;
-        view.put(x, y, pattern.a != 0 ? getCode(pattern, source) : source);
-    });
+    for (int x = from; x < to; ++x) {
+        if (covered[x]) {
+            color[x] = source[x];
+            canvas[x] = pattern[x].a != 0 ? getCode(pattern[x], source[x]) : source[x];
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "painting/BrushRevealLayer.h"
@@ -30,7 +31,7 @@ class SpriteFloodFill : public BrushRevealLayer {
     const Grid& colorArray() const { return color_; }
 
   protected:
-    void paintStamp(const Stamp& stamp) override;
+    void paintRow(int y, int from, int to, const uint8_t* covered) override;
 
   private:
     bool isPattern_ = false;

@@ -36,11 +36,11 @@ void SpriteFloodFillMask::createTexture(engine::Sprite* base, const std::string&
         if (engine::Image* image = drawIntoSource(base)) {
             mask_.readImage(*image, canvasWidth(), canvasHeight());
         }
-        const CanvasView view = canvas();
-        for (int x = 0; x < canvasWidth(); ++x) {
-            for (int y = 0; y < canvasHeight(); ++y) {
-                const Rgba m = mask_.at(x, y);
-                view.put(x, y, {m.r, m.g, m.b, 0});
+        for (int y = 0; y < canvasHeight(); ++y) {
+            Rgba* canvas = canvasRow(y);
+            const Rgba* mask = mask_.row(y);
+            for (int x = 0; x < canvasWidth(); ++x) {
+                canvas[x] = {mask[x].r, mask[x].g, mask[x].b, 0};
             }
         }
         uploadCanvas();
@@ -82,20 +82,13 @@ void SpriteFloodFillMask::readPicture(engine::Sprite* picture, Grid& grid) {
     picture->removeFromParent();
 }
 
-void SpriteFloodFillMask::paintStamp(const Stamp& stamp) {
-    const CanvasView view = canvas();
-    if (eraser_) {
-        forEachBrushPixel(stamp, [this, view](int x, int y) {
-            const Rgba mask = mask_.at(x, y);
-            if (mask.a == 0) {
-                view.put(x, y, mask);
-            }
-        });
-        return;
-    }
-    forEachBrushPixel(stamp, [this, view](int x, int y) {
-        if (mask_.at(x, y).a == 0) {
-            view.put(x, y, source_.at(x, y));
+void SpriteFloodFillMask::paintRow(int y, int from, int to, const uint8_t* covered) {
+    Rgba* canvas = canvasRow(y);
+    const Rgba* mask = mask_.row(y);
+    const Rgba* source = source_.row(y);
+    for (int x = from; x < to; ++x) {
+        if (covered[x] && mask[x].a == 0) {
+            canvas[x] = eraser_ ? mask[x] : source[x];
         }
-    });
+    }
 }

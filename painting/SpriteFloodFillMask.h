@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "painting/BrushRevealLayer.h"
@@ -38,7 +39,7 @@ class SpriteFloodFillMask : public BrushRevealLayer {
     const Grid& sourceArray() const { return source_; }
 
   protected:
-    void paintStamp(const Stamp& stamp) override;
+    void paintRow(int y, int from, int to, const uint8_t* covered) override;
 
   private:
     // Draws the sprite (then removed) into the source render texture and reads it into `grid`.

@@ -58,17 +58,28 @@ void EventDispatcher::addListener(EventListener* listener, Node* node) {
     listener->node_ = node;
     listener->sequence_ = nextSequence_++;
     listeners_.emplace_back(listener);
+    listenersOfNode_[node].push_back(listener);
 }
 
+// Searched from the back: a tree taken down from its last child removes its newest listeners
+// first.
 void EventDispatcher::removeListener(EventListener* listener) {
-    const auto it = std::find_if(listeners_.begin(), listeners_.end(),
+    const auto it = std::find_if(listeners_.rbegin(), listeners_.rend(),
                                  [listener](const auto& entry) { return entry.get() == listener; });
-    if (it == listeners_.end()) {
+    if (it == listeners_.rend()) {
         return;
     }
     // Keeps the listener alive while it is detached.
     const Retained<EventListener> removed = *it;
-    listeners_.erase(it);
+    listeners_.erase(std::next(it).base());
+    const auto mine = listenersOfNode_.find(removed->node_);
+    if (mine != listenersOfNode_.end()) {
+        std::vector<EventListener*>& list = mine->second;
+        list.erase(std::find(list.begin(), list.end(), removed.get()));
+        if (list.empty()) {
+            listenersOfNode_.erase(mine);
+        }
+    }
     removed->node_ = nullptr;
     removed->dropClaims();
 }
@@ -92,13 +103,8 @@ void EventDispatcher::resumeListenersForNode(Node* node) {
 }
 
 std::vector<EventListener*> EventDispatcher::listenersForNode(const Node* node) const {
-    std::vector<EventListener*> found;
-    for (const Retained<EventListener>& listener : listeners_) {
-        if (listener->node_ == node) {
-            found.push_back(listener.get());
-        }
-    }
-    return found;
+    const auto mine = listenersOfNode_.find(node);
+    return mine == listenersOfNode_.end() ? std::vector<EventListener*>{} : mine->second;
 }
 
 bool EventDispatcher::isActive(const EventListener* listener) const {
@@ -282,6 +288,7 @@ void EventDispatcher::reset() {
         listener->dropClaims();
     }
     listeners_.clear();
+    listenersOfNode_.clear();
     pausedNodes_.clear();
     touches_.clear();
     enabled_ = true;

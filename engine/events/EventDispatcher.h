@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Retained.h"
@@ -62,6 +63,8 @@ class EventDispatcher {
 
     bool enabled_ = true;
     std::vector<Retained<EventListener>> listeners_;
+    // Each node's listeners in registration order; nodes without any are absent.
+    std::unordered_map<const Node*, std::vector<EventListener*>> listenersOfNode_;
     std::set<const Node*> pausedNodes_;
     std::map<int, Retained<Touch>> touches_;
     unsigned long nextSequence_ = 0;

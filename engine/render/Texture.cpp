@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <new>
 
 #include "engine/render/GLContext.h"
@@ -123,6 +126,25 @@ void Texture::updatePixels(const void* data) {
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelsWide_, pixelsHigh_, gl.format, gl.type, data);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Texture::updateRows(const void* data, int firstRow, int endRow) {
+    firstRow = std::max(firstRow, 0);
+    endRow = std::min(endRow, pixelsHigh_);
+    const int bytes = bytesPerPixel(format_);
+    if (!name_ || !data || firstRow >= endRow || bytes == 0) {
+        return;
+    }
+    const GLFormat gl = glFormat(format_);
+    const auto* band = static_cast<const uint8_t*>(data) +
+                       static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(pixelsWide_) *
+                           static_cast<std::size_t>(bytes);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, pixelsWide_, endRow - firstRow, gl.format,
+                    gl.type, band);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -32,6 +32,9 @@ class Texture : public Object {
     bool initFromImage(const Image& image);
     // Replaces the whole picture with `data` in the texture's own format and size.
     void updatePixels(const void* data);
+    // Replaces rows [firstRow, endRow) (full width) with those of `data`, a whole picture in the
+    // texture's own format and size; rows outside the texture are left out.
+    void updateRows(const void* data, int firstRow, int endRow);
 
     GLuint name() const { return name_; }
     PixelFormat pixelFormat() const { return format_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "engine/actions/Action.h"
@@ -234,12 +235,13 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) {
         child->cleanup();
     }
-    // The exit hooks may have changed the children; find the child afresh.
-    const auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) {
+    // The exit hooks may have changed the children; find the child afresh, from the back, where
+    // removeAllChildren takes them, so that emptying a node stays linear.
+    const auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it == children_.rend()) {
         return;
     }
-    children_.erase(it);
+    children_.erase(std::next(it).base());
     child->parent_ = nullptr;
     child->updateDisplayedColor(Rgb{});
     child->updateDisplayedOpacity(255);

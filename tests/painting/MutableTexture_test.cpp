@@ -193,3 +193,34 @@ TEST_F(MutableTextureTest, FailedInitialisationLeavesTheBufferWithTheCaller) {
 }
 
 }  // namespace
+
+namespace {
+
+// Direct buffer writes reach the GPU only through the rows marked changed (or a whole upload);
+// a setPixelAt since the last upload sends everything.
+TEST_F(MutableTextureTest, ApplyChangedSendsOnlyTheMarkedRows) {
+    MutableTexture* t = make(PixelFormat::RGBA8888, 4, 6);
+    ASSERT_NE(t, nullptr);
+    t->apply();
+    auto* pixels = static_cast<Rgba*>(t->getTexData());
+    constexpr Rgba kRed{255, 0, 0, 255};
+    constexpr Rgba kBlue{0, 0, 255, 255};
+    auto shown = [t](int x, int y) { return paintingtest::uploadedPixel(t, x, y); };
+    pixels[1 * 4 + 2] = kRed;   // row 1, not marked
+    pixels[3 * 4 + 0] = kBlue;  // row 3
+    pixels[4 * 4 + 3] = kBlue;  // row 4
+    t->markRowsChanged(4, 5);
+    t->markRowsChanged(3, 4);
+    t->applyChanged();
+    EXPECT_EQ(shown(0, 3), kBlue);
+    EXPECT_EQ(shown(3, 4), kBlue);
+    EXPECT_EQ(shown(2, 1).a, 0);
+    t->applyChanged();  // nothing marked: nothing sent
+    EXPECT_EQ(shown(2, 1).a, 0);
+    t->setPixelAt(Vec2(0, 5), kRed);
+    t->applyChanged();
+    EXPECT_EQ(shown(2, 1), kRed);
+    EXPECT_EQ(shown(0, 5), kRed);
+}
+
+}  // namespace
