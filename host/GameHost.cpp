@@ -51,6 +51,8 @@ bool GameHost::start(engine::GameEntry& game, std::string* error) {
     engine::Files& files = engine::Files::instance();
     files.setSearchPaths({config_.assets + "/Vek"});
     files.setWritablePath(config_.writable);
+    // Loads that failed before this host started (an earlier host in the process) are not ours.
+    failedLoadsSeen_ = engine::TextureCache::instance().failedLoads().size();
     std::string manifestError;
     manifest_ = AssetManifest::load(config_.assets + "/manifest.tsv", &manifestError);
     if (!manifest_) {
