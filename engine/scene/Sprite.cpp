@@ -150,8 +150,18 @@ Rgba Sprite::vertexColor() const {
     return {c.r, c.g, c.b, o};
 }
 
+// Fully transparent under a blend that then keeps the destination as it is: nothing would change.
+// A program state of its own may read more than the vertex colour, so such a sprite still draws.
+bool Sprite::drawsNothing() const {
+    if (displayedOpacity() != 0 || programState_) {
+        return false;
+    }
+    return blend_ == BlendFunc::straight() ||
+           (blend_ == BlendFunc::premultiplied() && texture_->hasPremultipliedAlpha());
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!texture_ || rect_.isEmpty()) {
+    if (!texture_ || rect_.isEmpty() || drawsNothing()) {
         return;
     }
     const float w = static_cast<float>(texture_->pixelsWide());

@@ -68,6 +68,7 @@ class Sprite : public Node {
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
   private:
+    bool drawsNothing() const;
     void adoptTexture(Texture* texture);
     Rgba vertexColor() const;
 

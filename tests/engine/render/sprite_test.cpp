@@ -355,3 +355,42 @@ void main() {
 }
 
 }  // namespace
+
+namespace {
+
+// A sprite at displayed opacity 0 is left out where its blend would keep every pixel, and still
+// drawn where the blend changes pixels even for a transparent source.
+TEST_F(SpriteTest, FullyTransparentSpritesAreSkippedOnlyWhereTheyChangeNothing) {
+    const std::string under = png("under.png", 4, 4, kRed);
+    const std::string over = png("over.png", 4, 4, kBlue);
+    Texture* overTexture = TextureCache::instance().addImage(over);
+    ASSERT_NE(overTexture, nullptr);
+    struct Case {
+        BlendFunc blend;
+        bool skipped;
+        Rgba shown;
+    };
+    const Case cases[] = {
+        {BlendFunc::straight(), true, kRed},
+        {BlendFunc::premultiplied(), overTexture->hasPremultipliedAlpha(),
+         overTexture->hasPremultipliedAlpha() ? kRed : Rgba{255, 0, 255, 255}},
+        {{GL_ZERO, GL_ZERO}, false, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        glRenderer().beginFrame();
+        Node* root = Node::create();
+        Sprite* bottom = Sprite::create(under);
+        bottom->setAnchorPoint(Vec2(0, 0));
+        root->addChild(bottom);
+        Sprite* top = Sprite::createWithTexture(overTexture);
+        top->setAnchorPoint(Vec2(0, 0));
+        top->setBlendFunc(c.blend);
+        top->setOpacity(0);
+        root->addChild(top);
+        Image* frame = drawAndCapture(root);
+        EXPECT_EQ(glRenderer().drawCalls(), c.skipped ? 1 : 2) << c.blend.src;
+        EXPECT_TRUE(near(pixelAt(*frame, 1, 1022), c.shown)) << c.blend.src;
+    }
+}
+
+}  // namespace
