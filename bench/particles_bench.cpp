@@ -1,6 +1,7 @@
 // Ten endless particle systems of 200 live particles each at 768 × 1024: one frame's update of
-// all ten, alone; update and drawing with GL finished; update and drawing submitted without
-// waiting for GL; and the empty frame (clear and wait) for comparison.
+// all ten, alone; update and drawing with GL finished, against the empty frame (clear and wait);
+// update and drawing submitted without waiting for GL, against the empty frame submitted the same
+// way.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -141,5 +142,16 @@ void BM_ParticlesUpdateAndSubmit(benchmark::State& state) {
     w.renderer->render();
 }
 BENCHMARK(BM_ParticlesUpdateAndSubmit)->Unit(benchmark::kMicrosecond);
+
+// The reference for the submitted frame: begun and flushed without waiting for GL, nothing in it.
+void BM_EmptyFrameSubmitted(benchmark::State& state) {
+    World& w = world();
+    for (auto _ : state) {
+        w.renderer->beginFrame();
+        w.renderer->flush();
+    }
+    w.renderer->render();
+}
+BENCHMARK(BM_EmptyFrameSubmitted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

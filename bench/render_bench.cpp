@@ -1,10 +1,16 @@
 // A frame of 300 sprites from 20 textures at 768 × 1024, drawn and read back, through the engine
 // and through a minimal raw GL loop over the same quads; then a full-frame read back with PNG
-// encoding against the encoding alone.
+// encoding against the encoding alone, of the same drawn frame: 8 large flat-coloured discs, which
+// encode like a real scene's shot rather than like noise. The drawing pair
+// reports process CPU time (the rasteriser's threads included) against wall time, and the main
+// thread's own CPU time, where the engine's work shows.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -26,12 +32,50 @@ constexpr int kHeight = 1024;
 constexpr int kSprites = 300;
 constexpr int kTextures = 20;
 constexpr int kTextureSize = 64;
+constexpr int kShotSprites = 8;
+
+// A flat-coloured disc with a lighter core and a soft edge, premultiplied, like cartoon art.
+std::vector<uint8_t> shadedDisc(int index) {
+    std::vector<uint8_t> rgba(kTextureSize * kTextureSize * 4);
+    const auto channel = [index](int c, bool core) {
+        const int base = (index * (37 + 50 * c)) % 200 + 40;
+        return core ? (base + 255) / 2 : base;
+    };
+    const float half = kTextureSize / 2.0f;
+    for (int y = 0; y < kTextureSize; ++y) {
+        for (int x = 0; x < kTextureSize; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - half,
+                                       static_cast<float>(y) + 0.5f - half) /
+                            half;
+            const float alpha = std::clamp((1 - d) * 64, 0.0f, 1.0f);
+            uint8_t* p = &rgba[static_cast<size_t>(y * kTextureSize + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                p[c] = static_cast<uint8_t>(static_cast<float>(channel(c, d < 0.4f)) * alpha);
+            }
+            p[3] = static_cast<uint8_t>(255 * alpha);
+        }
+    }
+    return rgba;
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The main thread's CPU time per iteration, in ms, measured across the whole timed loop.
+void mainThreadCpu(benchmark::State& state, double startSeconds) {
+    state.counters["main_thread_cpu_ms"] =
+        (threadCpuSeconds() - startSeconds) * 1e3 / static_cast<double>(state.iterations());
+}
 
 struct World {
     std::unique_ptr<HeadlessGLContext> context;
     std::unique_ptr<Renderer> renderer;
     std::vector<Retained<Texture>> textures;
     Retained<Node> root;
+    Retained<Node> shot;      // a scene's shot: a few large discs, flat areas between them
     std::vector<Quad> quads;  // the sprites' quads, for the raw loop
     std::vector<uint8_t> pixels;
 
@@ -44,10 +88,7 @@ struct World {
         renderer = std::make_unique<Renderer>(*context);
         Random random(7);
         for (int t = 0; t < kTextures; ++t) {
-            std::vector<uint8_t> rgba(kTextureSize * kTextureSize * 4);
-            for (auto& byte : rgba) {
-                byte = static_cast<uint8_t>(random.next32());
-            }
+            const std::vector<uint8_t> rgba = shadedDisc(t);
             textures.emplace_back(
                 Texture::createFromPixels(rgba.data(), PixelFormat::RGBA8888, kTextureSize,
                                           kTextureSize, Size(kTextureSize, kTextureSize), true));
@@ -63,12 +104,25 @@ struct World {
                                        Rect(0, 0, kTextureSize, kTextureSize), 0, 1, 1, 0,
                                        {255, 255, 255, 255}));
         }
+        shot = Node::create();
+        for (int i = 0; i < kShotSprites; ++i) {
+            Sprite* sprite = Sprite::createWithTexture(textures[i % kTextures].get());
+            sprite->setPosition(random.uniform() * kWidth, random.uniform() * kHeight);
+            sprite->setScale(1.5f + random.uniform());
+            shot->addChild(sprite);
+        }
         ReleasePool::instance().drain();
         pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4);
     }
 
     void readBack() {
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+
+    void drawFrame(Node& tree) {
+        renderer->beginFrame();
+        tree.visit(*renderer, AffineTransform::identity(), 0);
+        renderer->render();
     }
 };
 
@@ -79,16 +133,16 @@ World& world() {
 
 void BM_EngineSprites(benchmark::State& state) {
     World& w = world();
+    const double start = threadCpuSeconds();
     for (auto _ : state) {
-        w.renderer->beginFrame();
-        w.root->visit(*w.renderer, AffineTransform::identity(), 0);
-        w.renderer->render();
+        w.drawFrame(*w.root);
         w.readBack();
         benchmark::DoNotOptimize(w.pixels.data());
     }
+    mainThreadCpu(state, start);
     state.counters["draw_calls"] = w.renderer->drawCalls();
 }
-BENCHMARK(BM_EngineSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineSprites)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same quads, program, projection and per-quad texture binds, without the engine.
 void BM_RawGLQuads(benchmark::State& state) {
@@ -107,6 +161,7 @@ void BM_RawGLQuads(benchmark::State& state) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2),
                  indices.data(), GL_STATIC_DRAW);
+    const double start = threadCpuSeconds();
     for (auto _ : state) {
         glBindFramebuffer(GL_FRAMEBUFFER, w.context->frameFramebuffer());
         glViewport(0, 0, kWidth, kHeight);
@@ -140,38 +195,41 @@ void BM_RawGLQuads(benchmark::State& state) {
         w.readBack();
         benchmark::DoNotOptimize(w.pixels.data());
     }
+    mainThreadCpu(state, start);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glDeleteBuffers(2, buffers);
 }
-BENCHMARK(BM_RawGLQuads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawGLQuads)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Reads back the frame already drawn and encodes it.
 void BM_ReadBackAndEncodePng(benchmark::State& state) {
     World& w = world();
-    w.renderer->beginFrame();
-    w.root->visit(*w.renderer, AffineTransform::identity(), 0);
-    w.renderer->render();
+    w.drawFrame(*w.shot);
     std::vector<uint8_t> png;
     for (auto _ : state) {
         Retained<Image> frame(w.renderer->captureFrame());
         Image::encodePng(frame->data().data(), frame->width(), frame->height(), false, png);
         benchmark::DoNotOptimize(png.data());
+        frame = nullptr;
         ReleasePool::instance().drain();
     }
     state.counters["png_bytes"] = static_cast<double>(png.size());
 }
 BENCHMARK(BM_ReadBackAndEncodePng)->Unit(benchmark::kMillisecond);
 
+// The same drawn frame, read back once, then only encoded.
 void BM_EncodePngOnly(benchmark::State& state) {
     World& w = world();
-    w.renderer->beginFrame();
-    w.root->visit(*w.renderer, AffineTransform::identity(), 0);
+    w.drawFrame(*w.shot);
     Retained<Image> frame(w.renderer->captureFrame());
+    ReleasePool::instance().drain();
     std::vector<uint8_t> png;
     for (auto _ : state) {
         Image::encodePng(frame->data().data(), frame->width(), frame->height(), false, png);
         benchmark::DoNotOptimize(png.data());
     }
+    state.counters["png_bytes"] = static_cast<double>(png.size());
 }
 BENCHMARK(BM_EncodePngOnly)->Unit(benchmark::kMillisecond);
 
