@@ -59,6 +59,7 @@ void EventDispatcher::addListener(EventListener* listener, Node* node) {
     listener->sequence_ = nextSequence_++;
     listeners_.emplace_back(listener);
     listenersOfNode_[node].push_back(listener);
+    order_.stale = true;
 }
 
 // Searched from the back: a tree taken down from its last child removes its newest listeners
@@ -72,6 +73,7 @@ void EventDispatcher::removeListener(EventListener* listener) {
     // Keeps the listener alive while it is detached.
     const Retained<EventListener> removed = *it;
     listeners_.erase(std::next(it).base());
+    order_.stale = true;
     const auto mine = listenersOfNode_.find(removed->node_);
     if (mine != listenersOfNode_.end()) {
         std::vector<EventListener*>& list = mine->second;
@@ -113,21 +115,39 @@ bool EventDispatcher::isActive(const EventListener* listener) const {
            pausedNodes_.count(node) == 0;
 }
 
-std::vector<Retained<EventListener>> EventDispatcher::ordered(bool touches) const {
+void EventDispatcher::refreshOrder() {
+    const Scene* scene = Director::instance().runningScene();
+    const unsigned long generation = Node::orderGeneration();
+    if (!order_.stale && order_.treeGeneration == generation && order_.scene == scene) {
+        return;
+    }
     const std::unordered_map<const Node*, std::size_t> ranks = priorityRanks();
-    std::vector<Retained<EventListener>> found;
+    std::vector<EventListener*> found;
     for (const Retained<EventListener>& listener : listeners_) {
-        const bool isTouch = listener->kind() != EventListener::Kind::Key;
-        if (isTouch == touches && ranks.count(listener->node_) != 0) {
-            found.push_back(listener);
+        if (ranks.count(listener->node_) != 0) {
+            found.push_back(listener.get());
         }
     }
-    std::sort(found.begin(), found.end(), [&ranks](const auto& a, const auto& b) {
+    std::sort(found.begin(), found.end(), [&ranks](const auto* a, const auto* b) {
         const std::size_t rankA = ranks.at(a->node_);
         const std::size_t rankB = ranks.at(b->node_);
         return rankA != rankB ? rankA < rankB : a->sequence_ < b->sequence_;
     });
-    return found;
+    order_.touch.clear();
+    order_.key.clear();
+    for (EventListener* listener : found) {
+        const bool isTouch = listener->kind() != EventListener::Kind::Key;
+        (isTouch ? order_.touch : order_.key).push_back(listener);
+    }
+    order_.stale = false;
+    order_.treeGeneration = generation;
+    order_.scene = scene;
+}
+
+std::vector<Retained<EventListener>> EventDispatcher::ordered(bool touches) {
+    refreshOrder();
+    const std::vector<EventListener*>& order = touches ? order_.touch : order_.key;
+    return {order.begin(), order.end()};
 }
 
 // --- Touches
@@ -291,6 +311,7 @@ void EventDispatcher::reset() {
     listenersOfNode_.clear();
     pausedNodes_.clear();
     touches_.clear();
+    order_ = {};
     enabled_ = true;
 }
 

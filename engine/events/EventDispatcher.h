@@ -54,7 +54,10 @@ class EventDispatcher {
   private:
     bool isActive(const EventListener* listener) const;
     // Listeners of the given kinds in delivery order, retained for the length of a dispatch.
-    std::vector<Retained<EventListener>> ordered(bool touches) const;
+    std::vector<Retained<EventListener>> ordered(bool touches);
+    // Ranks the listeners again when the tree, a z order, the running scene or the listeners
+    // changed since the last ranking.
+    void refreshOrder();
     std::vector<Touch*> trackTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
     void forgetTouches(const std::vector<TouchPoint>& points);
     void deliverTouch(TouchListener& listener, TouchPhase phase, Touch* touch, bool& swallowed);
@@ -68,6 +71,16 @@ class EventDispatcher {
     std::set<const Node*> pausedNodes_;
     std::map<int, Retained<Touch>> touches_;
     unsigned long nextSequence_ = 0;
+    // The last ranking, valid while nothing it depends on changed: touch and key listeners in
+    // delivery order. Raw pointers: any listener removal marks the ranking stale.
+    struct Order {
+        bool stale = true;
+        unsigned long treeGeneration = 0;
+        const void* scene = nullptr;
+        std::vector<EventListener*> touch;
+        std::vector<EventListener*> key;
+    };
+    Order order_;
 };
 
 }  // namespace engine

@@ -122,6 +122,7 @@ void Node::setVisible(bool visible) {
 
 void Node::setLocalZOrder(int z) {
     localZOrder_ = z;
+    orderChanged();
     if (parent_ == nullptr) {
         return;
     }
@@ -130,7 +131,13 @@ void Node::setLocalZOrder(int z) {
     parent_->insertChild(this);
 }
 
+void Node::setGlobalZOrder(float z) {
+    globalZOrder_ = z;
+    orderChanged();
+}
+
 void Node::insertChild(Node* child) {
+    orderChanged();
     const auto at =
         std::upper_bound(children_.begin(), children_.end(), child->localZOrder_,
                          [](int z, const Node* sibling) { return z < sibling->localZOrder_; });
@@ -242,6 +249,7 @@ void Node::detachChild(Node* child, bool cleanup) {
         return;
     }
     children_.erase(std::next(it).base());
+    orderChanged();
     child->parent_ = nullptr;
     child->updateDisplayedColor(Rgb{});
     child->updateDisplayedOpacity(255);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -72,7 +73,12 @@ class Node : public Object {
     virtual void setLocalZOrder(int z);
     // Handed to the renderer with the node's content, which it orders by global z first.
     float globalZOrder() const { return globalZOrder_; }
-    void setGlobalZOrder(float z) { globalZOrder_ = z; }
+    void setGlobalZOrder(float z);
+    // Bumped whenever any node's place in draw order may change (a child added or removed, a z
+    // order set), so that whoever ranks nodes by draw order knows when to rank them again.
+    static unsigned long orderGeneration() {
+        return orderGeneration_.load(std::memory_order_relaxed);
+    }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     const std::string& name() const { return name_; }
@@ -235,6 +241,8 @@ class Node : public Object {
     Node* parent_ = nullptr;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    static inline std::atomic<unsigned long> orderGeneration_{0};
+    static void orderChanged() { orderGeneration_.fetch_add(1, std::memory_order_relaxed); }
 };
 
 }  // namespace engine

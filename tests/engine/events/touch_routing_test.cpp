@@ -304,4 +304,66 @@ TEST_F(TouchRoutingTest, NodesOutsideTheRunningSceneGetNothing) {
     other->onExit();
 }
 
+// What changes between two touches, on two claiming, swallowing siblings: the second touch must
+// be routed by the tree as it stands then, not as it stood at the first.
+struct ReorderCase {
+    const char* what;
+    std::function<void(TouchRoutingTest&, engine::Node* low, engine::Node* high)> change;
+    const char* second;
+};
+
+class TouchReorderTable : public TouchRoutingTest,
+                          public ::testing::WithParamInterface<ReorderCase> {};
+
+TEST_P(TouchReorderTable, TheNextTouchSeesTheChange) {
+    engine::Node* low = addNode(scene);
+    engine::Node* high = addNode(scene);
+    addTouch(low, "L", true, true);
+    addTouch(high, "H", true, true);
+    EXPECT_EQ(tap(), "H+ | H~ | H.");
+    GetParam().change(*this, low, high);
+    EXPECT_EQ(tap(), GetParam().second) << GetParam().what;
+}
+
+const ReorderCase kReorderCases[] = {
+    ReorderCase{"the low node's z raised",
+                [](TouchRoutingTest&, engine::Node* low, engine::Node*) { low->setLocalZOrder(1); },
+                "L+ | L~ | L."},
+    ReorderCase{"reordered through the parent",
+                [](TouchRoutingTest& t, engine::Node* low, engine::Node*) {
+                    t.scene->reorderChild(low, 0);  // after its equal-z sibling
+                },
+                "L+ | L~ | L."},
+    ReorderCase{
+        "the low node's global z raised",
+        [](TouchRoutingTest&, engine::Node* low, engine::Node*) { low->setGlobalZOrder(1); },
+        "L+ | L~ | L."},
+    ReorderCase{
+        "the high node removed",
+        [](TouchRoutingTest&, engine::Node*, engine::Node* high) { high->removeFromParent(); },
+        "L+ | L~ | L."},
+    ReorderCase{"a new child on top, its listener added before it joined the tree",
+                [](TouchRoutingTest& t, engine::Node*, engine::Node*) {
+                    engine::Node* top = engine::Node::create();
+                    t.addTouch(top, "N", true, true);
+                    t.tap();  // not in the tree yet: nothing reaches it
+                    t.scene->addChild(top, 5);
+                },
+                "N+ | N~ | N."},
+    ReorderCase{"a new child above the high node, inside it",
+                [](TouchRoutingTest& t, engine::Node*, engine::Node* high) {
+                    engine::Node* inside = engine::Node::create();
+                    t.addTouch(inside, "I", true, true);
+                    t.tap();
+                    high->addChild(inside, 1);
+                },
+                "I+ | I~ | I."},
+};
+
+std::string reorderName(const ::testing::TestParamInfo<ReorderCase>& info) {
+    return "Case" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TouchReorderTable, ::testing::ValuesIn(kReorderCases), reorderName);
+
 }  // namespace
