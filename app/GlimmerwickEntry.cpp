@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "activities/tattoo_piercing/Peircing_Selection.h"
 #include "activities/tattoo_piercing/BoddyPartScene.h"
+#include "activities/tattoo_piercing/Peircing_Selection.h"
 #include "activities/tattoo_piercing/TattooDrawScene.h"
 #include "app/StartHook.h"
 #include "common/GameGlobals.h"
